@@ -1,0 +1,51 @@
+# Shared build settings: output folders, warnings, sanitizers, test helpers.
+
+set(PIPELINE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(PIPELINE_PLUGIN_DIR ${CMAKE_BINARY_DIR}/plugins)
+set(PIPELINE_LIB_DIR ${CMAKE_BINARY_DIR}/lib)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PIPELINE_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PIPELINE_LIB_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PIPELINE_LIB_DIR})
+# Root of the shared test data, as the tests see it (relative to the project).
+set(PIPELINE_SHARED_DATA ${CMAKE_SOURCE_DIR}/../shared/data)
+
+if(PIPELINE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings for the project's own targets only.
+function(pipeline_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+# An Arnold plug-in library: build/plugins/<name>.so, no "lib" prefix.
+function(pipeline_arnold_plugin target)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PIPELINE_PLUGIN_DIR})
+  pipeline_warnings(${target})
+endfunction()
+
+# A GoogleTest executable registered with CTest. Tests run from the build tree;
+# PIPELINE_SHARED_DATA tells them where ../shared/data lies.
+function(pipeline_gtest target)
+  add_executable(${target} ${ARGN})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${target} PRIVATE
+    PIPELINE_SHARED_DATA="${PIPELINE_SHARED_DATA}"
+    PIPELINE_BIN_DIR="${PIPELINE_BIN_DIR}"
+    PIPELINE_PLUGIN_DIR="${PIPELINE_PLUGIN_DIR}"
+    PIPELINE_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  pipeline_warnings(${target})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Folders are added only once they hold a CMakeLists.txt.
+function(pipeline_add_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
