@@ -28,6 +28,7 @@ std::unique_ptr<Json::CharReader> MakeReader(bool keepComments)
     builder["allowDroppedNullPlaceholders"] = false;
     builder["allowNumericKeys"] = false;
     builder["allowSingleQuotes"] = false;
+    builder["allowTrailingCommas"] = false;
     builder["failIfExtra"] = true;
     builder["rejectDupKeys"] = false;
     builder["allowSpecialFloats"] = false;

@@ -54,6 +54,9 @@ const ParseCase kParseCases[] = {
     {"{\"a\": }", false, JsonKind::Null},
     {"{'a': 1}", false, JsonKind::Null},
     {"[1, 2", false, JsonKind::Null},
+    {"[1, 2,]", false, JsonKind::Null},
+    {"{\"a\": 1,}", false, JsonKind::Null},
+    {"\xef\xbb\xbf{\"a\": 1}", true, JsonKind::Object},
     {"hero, metal", false, JsonKind::Null},
 };
 
