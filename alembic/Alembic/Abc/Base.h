@@ -1,0 +1,28 @@
+#ifndef ALEMBIC_ABC_BASE_H
+#define ALEMBIC_ABC_BASE_H
+
+#include <Alembic/Abc/ErrorHandler.h>
+
+namespace Alembic {
+namespace Abc {
+
+// What every wrapper has: an error handler.
+class Base
+{
+public:
+    ErrorHandler &getErrorHandler() const { return m_errorHandler; }
+    ErrorHandler::Policy getErrorHandlerPolicy() const { return m_errorHandler.getPolicy(); }
+
+protected:
+    Base() {}
+    explicit Base(ErrorHandler::Policy p) : m_errorHandler(p) {}
+
+    void reset() { m_errorHandler.clear(); }
+
+    mutable ErrorHandler m_errorHandler;
+};
+
+} // namespace Abc
+} // namespace Alembic
+
+#endif

@@ -1,0 +1,59 @@
+#ifndef ALEMBIC_ABC_IBASEPROPERTY_H
+#define ALEMBIC_ABC_IBASEPROPERTY_H
+
+#include <Alembic/Abc/Argument.h>
+#include <Alembic/Abc/Base.h>
+#include <Alembic/Abc/ISampleSelector.h>
+
+namespace Alembic {
+namespace Abc {
+
+class IObject;
+
+// What every property wrapper being read has: the core pointer and its header.
+template <class PROP_PTR>
+class IBasePropertyT : public Base
+{
+public:
+    typedef PROP_PTR property_ptr_type;
+
+    IBasePropertyT() {}
+
+    const AbcA::PropertyHeader &getHeader() const
+    {
+        static const AbcA::PropertyHeader empty;
+        return m_property ? m_property->getHeader() : empty;
+    }
+    const std::string &getName() const { return getHeader().getName(); }
+    AbcA::PropertyType getPropertyType() const { return getHeader().getPropertyType(); }
+    bool isScalar() const { return getHeader().isScalar(); }
+    bool isArray() const { return getHeader().isArray(); }
+    bool isCompound() const { return getHeader().isCompound(); }
+    bool isSimple() const { return getHeader().isSimple(); }
+    const AbcA::MetaData &getMetaData() const { return getHeader().getMetaData(); }
+    const AbcA::DataType &getDataType() const { return getHeader().getDataType(); }
+    AbcA::TimeSamplingPtr getTimeSampling() const { return getHeader().getTimeSampling(); }
+
+    // Defined in IObject.h.
+    IObject getObject() const;
+
+    PROP_PTR getPtr() const { return m_property; }
+
+    void reset()
+    {
+        m_property.reset();
+        Base::reset();
+    }
+    bool valid() const { return Base::getErrorHandler().valid() && m_property != nullptr; }
+    explicit operator bool() const { return valid(); }
+
+protected:
+    IBasePropertyT(PROP_PTR ptr, ErrorHandler::Policy policy) : Base(policy), m_property(ptr) {}
+
+    PROP_PTR m_property;
+};
+
+} // namespace Abc
+} // namespace Alembic
+
+#endif

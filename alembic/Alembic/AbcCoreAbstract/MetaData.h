@@ -1,0 +1,65 @@
+#ifndef ALEMBIC_ABCCOREABSTRACT_METADATA_H
+#define ALEMBIC_ABCCOREABSTRACT_METADATA_H
+
+#include <Alembic/AbcCoreAbstract/Foundation.h>
+
+namespace Alembic {
+namespace AbcCoreAbstract {
+
+// A small dictionary of strings, serialized as "key1=value1;key2=value2".
+// There is no escaping: keys and values may hold neither ';' nor '='.
+class MetaData
+{
+public:
+    typedef std::map<std::string, std::string> TokenMap;
+    typedef TokenMap::const_iterator const_iterator;
+    typedef TokenMap::value_type value_type;
+
+    MetaData() {}
+    explicit MetaData(const TokenMap &m) : m_tokens(m) {}
+
+    const_iterator begin() const { return m_tokens.begin(); }
+    const_iterator end() const { return m_tokens.end(); }
+    size_t size() const { return m_tokens.size(); }
+
+    // Parses text read from a file. Follows the archive readers' rules: the
+    // first '=' splits key and value, the first occurrence of a key wins, and
+    // a segment without '=' ends the parse.
+    void deserialize(const std::string &text);
+
+    // Sorted by key, empty values left out.
+    std::string serialize() const;
+
+    // Throws for keys or values holding ';' or '='.
+    void set(const std::string &key, const std::string &value);
+    void setUnique(const std::string &key, const std::string &value);
+
+    std::string get(const std::string &key) const
+    {
+        const_iterator it = m_tokens.find(key);
+        return it == m_tokens.end() ? std::string() : it->second;
+    }
+    std::string getRequired(const std::string &key) const;
+
+    // Adds every entry of the other dictionary, replacing existing keys.
+    void append(const MetaData &other);
+    // Adds the entries whose keys are not present yet.
+    void appendOnlyUnique(const MetaData &other);
+    // Adds every entry of the other dictionary; throws if a key holds another value.
+    void appendUnique(const MetaData &other);
+
+    // True when every entry of the other dictionary is present here with the same value.
+    bool matches(const MetaData &other) const;
+    // True when the entries present in both agree.
+    bool matchesOverlap(const MetaData &other) const;
+
+    const TokenMap &tokens() const { return m_tokens; }
+
+private:
+    TokenMap m_tokens;
+};
+
+} // namespace AbcCoreAbstract
+} // namespace Alembic
+
+#endif

@@ -1,0 +1,13 @@
+#include <Alembic/AbcCoreAbstract/ArrayPropertyWriter.h>
+#include <Alembic/AbcCoreAbstract/CompoundPropertyWriter.h>
+#include <Alembic/AbcCoreAbstract/ScalarPropertyWriter.h>
+
+namespace Alembic {
+namespace AbcCoreAbstract {
+
+ScalarPropertyWriterPtr BasePropertyWriter::asScalarPtr() { return ScalarPropertyWriterPtr(); }
+ArrayPropertyWriterPtr BasePropertyWriter::asArrayPtr() { return ArrayPropertyWriterPtr(); }
+CompoundPropertyWriterPtr BasePropertyWriter::asCompoundPtr() { return CompoundPropertyWriterPtr(); }
+
+} // namespace AbcCoreAbstract
+} // namespace Alembic

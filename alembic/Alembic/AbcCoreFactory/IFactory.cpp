@@ -1,0 +1,72 @@
+#include <Alembic/AbcCoreFactory/IFactory.h>
+#include <Alembic/AbcCoreOgawa/ReadWrite.h>
+
+#include <cstdio>
+
+namespace Alembic {
+namespace AbcCoreFactory {
+
+namespace {
+
+bool startsWithHDF5Signature(const std::string &fileName)
+{
+    static const unsigned char sig[8] = {0x89, 'H', 'D', 'F', '\r', '\n', 0x1a, '\n'};
+    std::FILE *f = std::fopen(fileName.c_str(), "rb");
+    if (!f) { return false; }
+    unsigned char buf[8] = {0};
+    const size_t n = std::fread(buf, 1, 8, f);
+    std::fclose(f);
+    return n == 8 && std::memcmp(buf, sig, 8) == 0;
+}
+
+} // namespace
+
+Abc::IArchive IFactory::getArchive(const std::string &fileName)
+{
+    CoreType type;
+    return getArchive(fileName, type);
+}
+
+Abc::IArchive IFactory::getArchive(const std::string &fileName, CoreType &type)
+{
+    m_lastError.clear();
+    try
+    {
+        AbcCoreOgawa::ReadArchive reader(m_numStreams, m_strategy == kMemoryMappedFiles);
+        AbcA::ArchiveReaderPtr ptr = reader(fileName);
+        type = kOgawa;
+        return Abc::IArchive(ptr, Abc::kWrapExisting, m_policy);
+    }
+    catch (std::exception &e)
+    {
+        m_lastError = e.what();
+    }
+    catch (...)
+    {
+        m_lastError = "unknown error";
+    }
+    if (startsWithHDF5Signature(fileName))
+    {
+        type = kHDF5;
+        m_lastError = "HDF5 Alembic archives are not supported: " + fileName;
+    }
+    else
+    {
+        type = kUnknown;
+    }
+    return Abc::IArchive();
+}
+
+Abc::IArchive IFactory::getArchive(const std::vector<std::string> &fileNames, CoreType &type)
+{
+    type = kUnknown;
+    for (const std::string &f : fileNames)
+    {
+        Abc::IArchive a = getArchive(f, type);
+        if (a.valid()) { return a; }
+    }
+    return Abc::IArchive();
+}
+
+} // namespace AbcCoreFactory
+} // namespace Alembic

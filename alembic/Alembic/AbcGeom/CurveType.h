@@ -1,0 +1,27 @@
+#ifndef ALEMBIC_ABCGEOM_CURVETYPE_H
+#define ALEMBIC_ABCGEOM_CURVETYPE_H
+
+// Curve degree and periodicity, the first two bytes of "curveBasisAndType".
+
+#include <Alembic/AbcGeom/Foundation.h>
+
+namespace Alembic {
+namespace AbcGeom {
+
+enum CurveType
+{
+    kCubic = 0,
+    kLinear = 1,
+    kVariableOrder = 2
+};
+
+enum CurvePeriodicity
+{
+    kNonPeriodic = 0,
+    kPeriodic = 1
+};
+
+} // namespace AbcGeom
+} // namespace Alembic
+
+#endif
