@@ -1,10 +1,10 @@
 #include "CopyUserParameter.h"
 
 #include "NodeStrings.h"
+#include "tindralutils.h"
 
 #include <Alembic/Abc/All.h>
 #include <ai.h>
-#include <pystring.h>
 
 namespace Abc = Alembic::Abc;
 
@@ -65,17 +65,6 @@ bool Fits(CopyKind kind, int userType)
     return false;
 }
 
-std::string CleanText(std::string text, const std::map<std::string, std::string>& remapping)
-{
-    text = pystring::replace(text, "\\", "/");
-    for (std::map<std::string, std::string>::const_iterator it = remapping.begin(); it != remapping.end(); ++it)
-    {
-        if (!it->first.empty())
-            text = pystring::replace(text, it->first, it->second);
-    }
-    return text;
-}
-
 } // namespace
 
 void CopyUserParameter(AtNode* source, std::string userParameterName,
@@ -117,7 +106,7 @@ void CopyUserParameter(AtNode* source, std::string userParameterName,
         AiNodeSetBool(target, param, AiNodeGetBool(source, user_name));
         break;
     case CopyKind::String:
-        AiNodeSetStr(target, param, CleanText(StringParameter(source, user_name), remapping).c_str());
+        AiNodeSetStr(target, param, CleanParameterText(StringParameter(source, user_name), remapping).c_str());
         break;
     case CopyKind::Point:
     {

@@ -49,7 +49,7 @@ void AddScalar(Abc::OCompoundProperty parameters, const std::string& name,
 
 template <class Property>
 void AddArray(Abc::OCompoundProperty parameters, const std::string& name,
-              const std::vector<typename Property::value_type::value_type>& values,
+              const std::vector<typename Property::value_type>& values,
               const Abc::MetaData& metaData = Abc::MetaData())
 {
     Property property(parameters, name, metaData);
