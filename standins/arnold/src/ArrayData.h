@@ -1,0 +1,28 @@
+// What an AtArray holds beyond its public fields: owned strings and
+// nested arrays.
+#pragma once
+
+#include <ai_array.h>
+
+#include <string>
+#include <vector>
+
+namespace standin
+{
+
+/// Every AtArray the stand-in hands out is one of these.
+struct ArrayData : AtArray
+{
+   /// STRING arrays: the text of each element (data points into it).
+   std::vector<std::string> strings;
+   std::vector<bool> hasString;
+};
+
+/// Size in bytes of one element of `type` (0 for an unknown type).
+size_t ElementSize(int type);
+/// Total element count, all keys.
+inline size_t ElementCount(const AtArray* a) { return a ? size_t(a->nelements) * a->nkeys : 0; }
+/// True when two arrays hold the same type, shape and values.
+bool ArraysEqual(const AtArray* a, const AtArray* b);
+
+} // namespace standin

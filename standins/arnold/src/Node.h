@@ -1,0 +1,111 @@
+// A node: its values, user parameters, links and bookkeeping.
+#pragma once
+
+#include "NodeEntry.h"
+
+#include <ai_bbox.h>
+#include <ai_nodes.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+/// One user parameter and its value.
+struct AtUserParamEntry
+{
+   std::string name;
+   /// Declared type: AI_TYPE_ARRAY for "ARRAY <type>" declarations.
+   int type = AI_TYPE_NONE;
+   /// Element type of ARRAY declarations, else AI_TYPE_NONE.
+   int arrayType = AI_TYPE_NONE;
+   int category = AI_USERDEF_CONSTANT;
+   int index = 0;
+   /// The "<name>idxs" companion of an indexed parameter: not listed.
+   bool hidden = false;
+   AtParamValue value{};
+   std::string str;
+   AtMatrix mtx{};
+
+   /// True when the value is stored as an array (ARRAY declarations and
+   /// every category but constant).
+   bool ArrayStorage() const { return type == AI_TYPE_ARRAY || category != AI_USERDEF_CONSTANT || hidden; }
+   int ElementType() const { return type == AI_TYPE_ARRAY ? arrayType : type; }
+};
+
+namespace standin
+{
+
+struct ProcLibrary;
+
+/// A link into one input ("p", "p.r" or "p[2]").
+struct Link
+{
+   AtNode* src = nullptr;
+   /// -1 whole output, else 0..3.
+   int comp = -1;
+};
+
+struct MatrixSlot
+{
+   AtMatrix m;
+};
+
+} // namespace standin
+
+struct AtNode
+{
+   AtNodeEntry* entry = nullptr;
+   std::string name;
+   /// Parameters after "name", in declaration order.
+   std::vector<AtParamValue> values;
+   std::vector<std::string> strs;
+   std::vector<standin::MatrixSlot> mtxs;
+   std::deque<AtUserParamEntry> user;
+   std::unordered_map<std::string, size_t> userByName;
+   std::map<std::string, standin::Link> links;
+   void* localData = nullptr;
+   bool disabled = false;
+   AtNode* parent = nullptr;
+   bool initialized = false;
+   uint64_t serial = 0;
+   // Procedural nodes.
+   standin::ProcLibrary* procLibrary = nullptr;
+   bool expanded = false;
+   bool hasBounds = false;
+   AtBBox bounds{};
+};
+
+namespace standin
+{
+
+/// Where one parameter's value lives, built-in or user.
+struct ValueRef
+{
+   int type = AI_TYPE_NONE;     // AI_TYPE_ARRAY for array storage
+   int elemType = AI_TYPE_NONE; // element type of arrays
+   AtParamValue* value = nullptr;
+   std::string* str = nullptr;
+   AtMatrix* mtx = nullptr;
+   AtEnum enumType = nullptr;
+   const AtParamEntry* pentry = nullptr;
+   AtUserParamEntry* user = nullptr;
+   bool isName = false;
+
+   explicit operator bool() const { return value != nullptr || isName; }
+};
+
+/// Looks up a parameter ("name", the type's own, then user parameters).
+ValueRef FindValue(const AtNode* node, const std::string& param);
+/// Sets every value of the node to its type's default.
+void ResetValues(AtNode* node);
+/// Frees what the node's values own (arrays, user parameters).
+void ReleaseValues(AtNode* node);
+/// Copies a default into a value slot (arrays deep-copied).
+void AssignDefault(AtNode* node, size_t index);
+/// Sets STRING storage of a slot.
+void StoreString(AtParamValue* value, std::string* storage, const char* s);
+
+} // namespace standin

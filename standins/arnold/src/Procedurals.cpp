@@ -1,0 +1,310 @@
+// Procedural libraries and the expansion of procedural nodes.
+//
+// Expansion runs in waves: every procedural node not yet expanded, in
+// creation order, is handed to a pool of threads; the nodes of one wave may
+// run their callbacks at the same time, while one node's callbacks run one
+// after another on one thread (bounds, Init, NumNodes, GetNode 0..n-1,
+// Cleanup). Procedural nodes that a wave created are expanded by the next.
+#include "Procedurals.h"
+
+#include "MessageLog.h"
+#include "PluginPaths.h"
+#include "Universe.h"
+
+#include <ai_msg.h>
+#include <ai_nodes.h>
+#include <ai_procedural.h>
+#include <ai_render.h>
+#include <ai_standin_testing.h>
+#include <ai_universe.h>
+
+#include <atomic>
+#include <cstring>
+#include <dlfcn.h>
+#include <limits.h>
+#include <map>
+#include <memory>
+#include <stdlib.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace standin
+{
+namespace
+{
+
+struct Libraries
+{
+   std::mutex mutex;
+   std::map<std::string, std::unique_ptr<ProcLibrary>> byPath;
+};
+
+Libraries& TheLibraries()
+{
+   static Libraries* libraries = new Libraries;
+   return *libraries;
+}
+
+bool IsFile(const std::string& path)
+{
+   return !path.empty() && access(path.c_str(), R_OK) == 0;
+}
+
+/// The library file that a "dso" names: as given, then with the platform's
+/// ".so" in place of another extension; each name as it stands and in the
+/// directories of options "procedural_searchpath" and of AiLoadPlugins.
+std::string ResolveLibrary(const std::string& dso)
+{
+   std::vector<std::string> names{ dso };
+   size_t slash = dso.rfind('/');
+   size_t dot = dso.rfind('.');
+   if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+   {
+      if (dso.substr(dot) != ".so")
+         names.push_back(dso.substr(0, dot) + ".so");
+   }
+   else
+      names.push_back(dso + ".so");
+   std::vector<std::string> dirs;
+   if (AtNode* options = AiUniverseGetOptions())
+      for (const std::string& d : SplitPathList(AiNodeGetStr(options, "procedural_searchpath")))
+         dirs.push_back(d);
+   {
+      Universe& u = TheUniverse();
+      std::lock_guard<std::recursive_mutex> lock(u.mutex);
+      dirs.insert(dirs.end(), u.pluginDirs.begin(), u.pluginDirs.end());
+   }
+   for (const std::string& name : names)
+   {
+      if (IsFile(name))
+         return name;
+      if (!name.empty() && name[0] == '/')
+         continue;
+      for (const std::string& d : dirs)
+         if (IsFile(d + "/" + name))
+            return d + "/" + name;
+   }
+   return std::string();
+}
+
+/// Loads a library once per process; null (with an error) on failure.
+ProcLibrary* LoadLibrary(const AtNode* node, const std::string& dso)
+{
+   std::string file = ResolveLibrary(dso);
+   if (file.empty())
+   {
+      Error(Format("[proc] %s: cannot find procedural library \"%s\"", node->name.c_str(), dso.c_str()));
+      return nullptr;
+   }
+   char real[PATH_MAX];
+   std::string key = realpath(file.c_str(), real) ? std::string(real) : file;
+   Libraries& libs = TheLibraries();
+   std::lock_guard<std::mutex> lock(libs.mutex);
+   auto it = libs.byPath.find(key);
+   if (it != libs.byPath.end())
+      return it->second->loaded ? it->second.get() : nullptr;
+   auto lib = std::make_unique<ProcLibrary>();
+   lib->path = key;
+   ProcLibrary* result = lib.get();
+   libs.byPath[key] = std::move(lib);
+   result->handle = dlopen(key.c_str(), RTLD_NOW | RTLD_LOCAL);
+   if (!result->handle)
+   {
+      const char* why = dlerror();
+      Error(Format("[proc] %s: cannot load \"%s\": %s", node->name.c_str(), key.c_str(), why ? why : "unknown error"));
+      return nullptr;
+   }
+   AtProcLoader loader = reinterpret_cast<AtProcLoader>(dlsym(result->handle, "ProcLoader"));
+   if (!loader)
+   {
+      Error(Format("[proc] %s: \"%s\" exports no ProcLoader", node->name.c_str(), key.c_str()));
+      return nullptr;
+   }
+   std::memset(&result->vtable, 0, sizeof result->vtable);
+   int ok = 0;
+   try
+   {
+      ok = loader(&result->vtable);
+   }
+   catch (...)
+   {
+      ok = 0;
+   }
+   result->vtable.version[AI_MAXSIZE_VERSION - 1] = '\0';
+   if (!ok || !result->vtable.Init || !result->vtable.NumNodes || !result->vtable.GetNode || !result->vtable.Cleanup)
+   {
+      Error(Format("[proc] %s: ProcLoader of \"%s\" failed or left a callback empty", node->name.c_str(), key.c_str()));
+      return nullptr;
+   }
+   result->loaded = true;
+   LogText(AI_LOG_PLUGINS, 0, Format("[proc] loaded %s (version %s)", key.c_str(), result->vtable.version));
+   return result;
+}
+
+template <typename F> bool Guarded(const AtNode* node, const char* what, F f)
+{
+   try
+   {
+      f();
+      return true;
+   }
+   catch (const std::exception& e)
+   {
+      Error(Format("[proc] %s: %s threw: %s", node->name.c_str(), what, e.what()));
+   }
+   catch (...)
+   {
+      Error(Format("[proc] %s: %s threw an exception", node->name.c_str(), what));
+   }
+   return false;
+}
+
+/// Runs every callback of one procedural node; false on failure.
+bool ExpandOne(AtNode* node)
+{
+   std::string dso = AiNodeGetStr(node, "dso");
+   ProcLibrary* lib = dso.empty() ? nullptr : LoadLibrary(node, dso);
+   if (!lib)
+   {
+      if (dso.empty())
+         Error(Format("[proc] %s: empty \"dso\"", node->name.c_str()));
+      return false;
+   }
+   node->procLibrary = lib;
+   const AtProcVtable& vt = lib->vtable;
+   {
+      std::lock_guard<std::mutex> lock(lib->initMutex);
+      if (!lib->pluginInitDone)
+      {
+         lib->pluginInitDone = true;
+         lib->pluginData = nullptr;
+         bool ok = true;
+         if (vt.InitPlugin && !Guarded(node, "plug-in init", [&] { ok = vt.InitPlugin(&lib->pluginData); }))
+            ok = false;
+         if (!ok)
+            Error(Format("[proc] %s: plug-in init of %s failed", node->name.c_str(), lib->path.c_str()));
+      }
+   }
+   if (vt.InitBounds && !AiNodeGetBool(node, "load_at_init"))
+   {
+      AtBBox box;
+      box.min = AiNodeGetPnt(node, "min");
+      box.max = AiNodeGetPnt(node, "max");
+      bool ok = false;
+      Guarded(node, "bounds", [&] { ok = vt.InitBounds(node, &box); });
+      node->bounds = box;
+      node->hasBounds = true;
+      Debug(Format("[proc] %s: bounds (%g %g %g) (%g %g %g)%s", node->name.c_str(), box.min.x, box.min.y, box.min.z,
+                   box.max.x, box.max.y, box.max.z, ok ? "" : ", callback returned false"));
+   }
+   void* user = nullptr;
+   int initOk = 0;
+   bool good = Guarded(node, "Init", [&] { initOk = vt.Init(node, &user); });
+   if (good && !initOk)
+      Warn(Format("[proc] %s: Init returned 0", node->name.c_str()));
+   int count = 0;
+   Guarded(node, "NumNodes", [&] { count = vt.NumNodes(user); });
+   for (int i = 0; i < count; ++i)
+   {
+      AtNode* child = nullptr;
+      Guarded(node, "GetNode", [&] { child = vt.GetNode(user, i); });
+      if (child && IsLiveNode(child) && child != node && !child->parent)
+         child->parent = node;
+   }
+   Guarded(node, "Cleanup", [&] { vt.Cleanup(user); });
+   return good && initOk;
+}
+
+} // namespace
+
+void EndProcedurals()
+{
+   Libraries& libs = TheLibraries();
+   std::lock_guard<std::mutex> lock(libs.mutex);
+   for (auto& entry : libs.byPath)
+   {
+      ProcLibrary* lib = entry.second.get();
+      std::lock_guard<std::mutex> initLock(lib->initMutex);
+      if (!lib->pluginInitDone)
+         continue;
+      if (lib->vtable.CleanupPlugin)
+      {
+         try
+         {
+            lib->vtable.CleanupPlugin(lib->pluginData);
+         }
+         catch (...)
+         {
+            Error(Format("[proc] plug-in cleanup of %s threw an exception", lib->path.c_str()));
+         }
+      }
+      lib->pluginInitDone = false;
+      lib->pluginData = nullptr;
+   }
+}
+
+} // namespace standin
+
+using namespace standin;
+
+AI_API void* AiProceduralGetPluginData(const AtNode* node)
+{
+   if (!node || !node->procLibrary)
+      return nullptr;
+   return node->procLibrary->pluginData;
+}
+
+AI_API bool AiStandinGetProceduralBounds(const AtNode* node, AtBBox* box)
+{
+   if (!node || !node->hasBounds)
+      return false;
+   if (box)
+      *box = node->bounds;
+   return true;
+}
+
+AI_API int AiStandinExpandProcedurals(int threads)
+{
+   if (!AiUniverseIsActive())
+      return AI_ERROR;
+   AtNode* options = AiUniverseGetOptions();
+   if (threads <= 0)
+      threads = AiNodeGetInt(options, "threads");
+   if (threads <= 0)
+      threads = static_cast<int>(std::thread::hardware_concurrency());
+   if (threads <= 0 || !AiNodeGetBool(options, "enable_threaded_procedurals"))
+      threads = 1;
+   const AtNodeEntry* procEntry = AiNodeEntryLookUp("procedural");
+   std::atomic<bool> failed{ false };
+   for (;;)
+   {
+      std::vector<AtNode*> wave;
+      for (AtNode* n : NodesByMask(AI_NODE_SHAPE))
+         if (n->entry == procEntry && !n->expanded)
+         {
+            n->expanded = true;
+            wave.push_back(n);
+         }
+      if (wave.empty())
+         break;
+      std::atomic<size_t> next{ 0 };
+      auto work = [&] {
+         for (size_t i = next++; i < wave.size(); i = next++)
+            if (!ExpandOne(wave[i]))
+               failed = true;
+      };
+      size_t workers = std::min(wave.size(), static_cast<size_t>(threads));
+      if (workers <= 1)
+         work();
+      else
+      {
+         std::vector<std::thread> pool;
+         for (size_t w = 0; w < workers; ++w)
+            pool.emplace_back(work);
+         for (std::thread& t : pool)
+            t.join();
+      }
+   }
+   return failed ? AI_ERROR : AI_SUCCESS;
+}

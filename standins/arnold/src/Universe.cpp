@@ -1,0 +1,581 @@
+// The universe: sessions, node creation, lookup, destruction, iteration.
+#include "Universe.h"
+
+#include "MessageLog.h"
+#include "Procedurals.h"
+
+#include <ai_dotass.h>
+#include <ai_standin_testing.h>
+#include <ai_nodes.h>
+#include <ai_render.h>
+#include <ai_shaders.h>
+#include <ai_universe.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace standin
+{
+
+Universe& TheUniverse()
+{
+   static Universe* universe = new Universe;
+   return *universe;
+}
+
+void StoreString(AtParamValue* value, std::string* storage, const char* s)
+{
+   *storage = s ? s : "";
+   value->STR = storage->c_str();
+}
+
+void AssignDefault(AtNode* node, size_t index)
+{
+   const AtParamEntry* p = node->entry->params[index + 1].get();
+   AtParamValue& v = node->values[index];
+   switch (p->type)
+   {
+   case AI_TYPE_STRING: StoreString(&v, &node->strs[index], p->defStr.c_str()); break;
+   case AI_TYPE_MATRIX:
+      std::memcpy(node->mtxs[index].m, p->defMtx, sizeof(AtMatrix));
+      v.pMTX = &node->mtxs[index].m;
+      break;
+   case AI_TYPE_ARRAY:
+      AiArrayDestroy(v.ARRAY);
+      v.ARRAY = AiArrayCopy(p->def.ARRAY);
+      break;
+   default: v = p->def; break;
+   }
+}
+
+void ResetValues(AtNode* node)
+{
+   size_t n = node->entry->params.size() - 1;
+   if (node->values.size() != n)
+   {
+      node->values.assign(n, AtParamValue{});
+      node->strs.assign(n, std::string());
+      node->mtxs.assign(n, MatrixSlot{});
+   }
+   for (size_t i = 0; i < n; ++i)
+      AssignDefault(node, i);
+}
+
+void ReleaseValues(AtNode* node)
+{
+   for (size_t i = 0; i < node->values.size(); ++i)
+      if (node->entry->params[i + 1]->type == AI_TYPE_ARRAY)
+      {
+         AiArrayDestroy(node->values[i].ARRAY);
+         node->values[i].ARRAY = nullptr;
+      }
+   for (AtUserParamEntry& u : node->user)
+      if (u.ArrayStorage())
+      {
+         AiArrayDestroy(u.value.ARRAY);
+         u.value.ARRAY = nullptr;
+      }
+   node->user.clear();
+   node->userByName.clear();
+}
+
+ValueRef FindValue(const AtNode* cnode, const std::string& param)
+{
+   AtNode* node = const_cast<AtNode*>(cnode);
+   ValueRef ref;
+   if (!node)
+      return ref;
+   if (param == "name")
+   {
+      ref.isName = true;
+      ref.type = AI_TYPE_STRING;
+      return ref;
+   }
+   auto it = node->entry->byName.find(param);
+   if (it != node->entry->byName.end())
+   {
+      size_t i = static_cast<size_t>(it->second) - 1;
+      const AtParamEntry* p = node->entry->params[i + 1].get();
+      ref.type = p->type;
+      ref.elemType = p->ArrayType();
+      ref.value = &node->values[i];
+      ref.str = &node->strs[i];
+      ref.mtx = &node->mtxs[i].m;
+      ref.enumType = p->enumType;
+      ref.pentry = p;
+      return ref;
+   }
+   auto u = node->userByName.find(param);
+   if (u != node->userByName.end())
+   {
+      AtUserParamEntry& up = node->user[u->second];
+      ref.type = up.ArrayStorage() ? AI_TYPE_ARRAY : up.type;
+      ref.elemType = up.ArrayStorage() ? up.ElementType() : AI_TYPE_NONE;
+      ref.value = &up.value;
+      ref.str = &up.str;
+      ref.mtx = &up.mtx;
+      ref.user = &up;
+   }
+   return ref;
+}
+
+AtNode* CreateNode(AtNodeEntry* entry)
+{
+   Universe& u = TheUniverse();
+   AtNode* node = new AtNode;
+   node->entry = entry;
+   ResetValues(node);
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   node->serial = u.nextSerial++;
+   u.nodes.push_back(node);
+   u.live.insert(node);
+   entry->count++;
+   return node;
+}
+
+void RenameNode(AtNode* node, const std::string& name)
+{
+   Universe& u = TheUniverse();
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   if (!node->name.empty())
+   {
+      auto it = u.byName.find(node->name);
+      if (it != u.byName.end() && it->second == node)
+      {
+         u.byName.erase(it);
+         for (AtNode* other : u.nodes) // another node may bear the old name
+            if (other != node && other->name == node->name)
+               u.byName[other->name] = other;
+      }
+   }
+   node->name = name;
+   if (!name.empty())
+   {
+      auto it = u.byName.find(name);
+      if (it != u.byName.end() && it->second != node)
+         Warn(Format("node name \"%s\" is used twice; lookups find the newer node", name.c_str()));
+      u.byName[name] = node;
+   }
+}
+
+bool IsLiveNode(const AtNode* node)
+{
+   if (!node)
+      return false;
+   Universe& u = TheUniverse();
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   return u.live.count(node) != 0;
+}
+
+std::vector<AtNode*> NodesByMask(unsigned int mask)
+{
+   Universe& u = TheUniverse();
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   std::vector<AtNode*> out;
+   for (AtNode* n : u.nodes)
+      if (static_cast<unsigned int>(n->entry->type) & mask)
+         out.push_back(n);
+   return out;
+}
+
+namespace
+{
+
+const AtCommonMethods* Common(const AtNode* node)
+{
+   return node->entry->methods ? node->entry->methods->cmethods : nullptr;
+}
+
+void FinishNode(AtNode* node)
+{
+   if (!node->initialized)
+      return;
+   node->initialized = false;
+   const AtCommonMethods* cm = Common(node);
+   if (cm && cm->Finish)
+      cm->Finish(node);
+}
+
+/// Drops every link and node reference that points at `dead`.
+void ForgetNode(Universe& u, AtNode* dead)
+{
+   for (AtNode* n : u.nodes)
+   {
+      for (auto it = n->links.begin(); it != n->links.end();)
+         it = it->second.src == dead ? n->links.erase(it) : std::next(it);
+      if (n->parent == dead)
+         n->parent = nullptr;
+      auto clearRefs = [dead](AtParamValue& v, int type, int elemType) {
+         if (type == AI_TYPE_NODE && v.PTR == dead)
+            v.PTR = nullptr;
+         if (type == AI_TYPE_ARRAY && v.ARRAY && elemType == AI_TYPE_NODE)
+            for (size_t i = 0; i < size_t(v.ARRAY->nelements) * v.ARRAY->nkeys; ++i)
+               if (static_cast<void**>(v.ARRAY->data)[i] == dead)
+                  static_cast<void**>(v.ARRAY->data)[i] = nullptr;
+      };
+      for (size_t i = 0; i < n->values.size(); ++i)
+      {
+         const AtParamEntry* p = n->entry->params[i + 1].get();
+         clearRefs(n->values[i], p->type, p->ArrayType());
+      }
+      for (AtUserParamEntry& up : n->user)
+         clearRefs(up.value, up.ArrayStorage() ? AI_TYPE_ARRAY : up.type, up.ElementType());
+   }
+}
+
+void DeleteNode(AtNode* node)
+{
+   ReleaseValues(node);
+   node->entry->count--;
+   delete node;
+}
+
+} // namespace
+
+void InitializeNode(AtNode* node)
+{
+   if (!node || node->initialized)
+      return;
+   node->initialized = true;
+   const AtCommonMethods* cm = Common(node);
+   if (cm && cm->Initialize)
+      cm->Initialize(node, node->values.data());
+}
+
+void UpdateNode(AtNode* node)
+{
+   const AtCommonMethods* cm = Common(node);
+   if (cm && cm->Update)
+      cm->Update(node, node->values.data());
+}
+
+} // namespace standin
+
+using namespace standin;
+
+AI_API void AiBegin()
+{
+   Universe& u = TheUniverse();
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   if (u.active)
+   {
+      Warn("AiBegin: a session is already active");
+      return;
+   }
+   u.active = true;
+   u.options = CreateNode(FindEntry("options"));
+   RenameNode(u.options, "options");
+}
+
+AI_API void AiEnd()
+{
+   Universe& u = TheUniverse();
+   if (!u.active)
+   {
+      Warn("AiEnd: no active session");
+      return;
+   }
+   EndProcedurals();
+   std::vector<AtNode*> nodes;
+   {
+      std::lock_guard<std::recursive_mutex> lock(u.mutex);
+      nodes = u.nodes;
+   }
+   for (AtNode* n : nodes)
+      FinishNode(n);
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   for (AtNode* n : u.nodes)
+      DeleteNode(n);
+   u.nodes.clear();
+   u.live.clear();
+   u.byName.clear();
+   u.options = nullptr;
+   u.pluginDirs.clear();
+   u.active = false;
+   UninstallPluginEntries();
+   ResetMessageSettings();
+}
+
+AI_API bool AiUniverseIsActive()
+{
+   return TheUniverse().active;
+}
+
+AI_API AtNode* AiNode(const char* nentry_name)
+{
+   Universe& u = TheUniverse();
+   if (!u.active)
+   {
+      Error(Format("AiNode(\"%s\"): no active session (AiBegin was not called)", nentry_name ? nentry_name : ""));
+      return nullptr;
+   }
+   AtNodeEntry* entry = FindEntry(nentry_name);
+   if (!entry)
+   {
+      Warn(Format("AiNode: unknown node type \"%s\"", nentry_name ? nentry_name : "(null)"));
+      return nullptr;
+   }
+   if (entry->type == AI_NODE_OPTIONS && u.options)
+   {
+      Warn("AiNode: the universe has its options node already; returning it");
+      return u.options;
+   }
+   return CreateNode(entry);
+}
+
+AI_API AtNode* AiNodeLookUpByName(const char* name)
+{
+   if (!name)
+      return nullptr;
+   Universe& u = TheUniverse();
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   auto it = u.byName.find(name);
+   return it == u.byName.end() ? nullptr : it->second;
+}
+
+AI_API void AiNodeReset(AtNode* node)
+{
+   if (!node)
+      return;
+   ResetValues(node);
+   node->links.clear();
+}
+
+AI_API void AiNodeResetParameter(AtNode* node, const char* param)
+{
+   if (!node || !param)
+      return;
+   auto it = node->entry->byName.find(param);
+   if (it == node->entry->byName.end() || it->second == 0)
+   {
+      Warn(Format("AiNodeResetParameter: %s has no parameter %s", node->name.c_str(), param));
+      return;
+   }
+   AssignDefault(node, static_cast<size_t>(it->second) - 1);
+   std::string p = param;
+   for (auto l = node->links.begin(); l != node->links.end();)
+   {
+      const std::string& key = l->first;
+      bool mine = key == p || (key.size() > p.size() && key.compare(0, p.size(), p) == 0 &&
+                               (key[p.size()] == '.' || key[p.size()] == '['));
+      l = mine ? node->links.erase(l) : std::next(l);
+   }
+}
+
+AI_API AtNode* AiNodeClone(const AtNode* node)
+{
+   if (!node)
+      return nullptr;
+   AtNode* copy = CreateNode(node->entry);
+   for (size_t i = 0; i < node->values.size(); ++i)
+   {
+      int type = node->entry->params[i + 1]->type;
+      if (type == AI_TYPE_STRING)
+         StoreString(&copy->values[i], &copy->strs[i], node->strs[i].c_str());
+      else if (type == AI_TYPE_MATRIX)
+         std::memcpy(copy->mtxs[i].m, node->mtxs[i].m, sizeof(AtMatrix));
+      else if (type == AI_TYPE_ARRAY)
+      {
+         AiArrayDestroy(copy->values[i].ARRAY);
+         copy->values[i].ARRAY = AiArrayCopy(node->values[i].ARRAY);
+      }
+      else
+         copy->values[i] = node->values[i];
+   }
+   for (const AtUserParamEntry& up : node->user)
+   {
+      copy->user.push_back(up);
+      AtUserParamEntry& c = copy->user.back();
+      if (c.ArrayStorage())
+         c.value.ARRAY = AiArrayCopy(up.value.ARRAY);
+      else if (c.type == AI_TYPE_STRING)
+         c.value.STR = c.str.c_str();
+      else if (c.type == AI_TYPE_MATRIX)
+         c.value.pMTX = &c.mtx;
+      copy->userByName[c.name] = copy->user.size() - 1;
+   }
+   copy->links = node->links;
+   copy->parent = node->parent;
+   return copy;
+}
+
+AI_API bool AiNodeDestroy(AtNode* node)
+{
+   Universe& u = TheUniverse();
+   if (!IsLiveNode(node))
+      return false;
+   if (node == u.options)
+   {
+      Warn("AiNodeDestroy: the options node cannot be destroyed");
+      return false;
+   }
+   FinishNode(node);
+   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   RenameNode(node, "");
+   u.nodes.erase(std::find(u.nodes.begin(), u.nodes.end(), node));
+   u.live.erase(node);
+   ForgetNode(u, node);
+   DeleteNode(node);
+   return true;
+}
+
+AI_API bool AiNodeIs(const AtNode* node, const char* str)
+{
+   return node && str && node->entry->name == str;
+}
+
+AI_API const char* AiNodeGetName(const AtNode* node)
+{
+   return node ? node->name.c_str() : nullptr;
+}
+
+AI_API const AtNodeEntry* AiNodeGetNodeEntry(const AtNode* node)
+{
+   return node ? node->entry : nullptr;
+}
+
+AI_API AtParamValue* AiNodeGetParams(const AtNode* node)
+{
+   return node ? const_cast<AtParamValue*>(node->values.data()) : nullptr;
+}
+
+AI_API void* AiNodeGetLocalData(const AtNode* node)
+{
+   return node ? node->localData : nullptr;
+}
+
+AI_API void AiNodeSetLocalData(AtNode* node, void* data)
+{
+   if (node)
+      node->localData = data;
+}
+
+AI_API void AiNodeSetDisabled(AtNode* node, bool disabled)
+{
+   if (node)
+      node->disabled = disabled;
+}
+
+AI_API bool AiNodeIsDisabled(const AtNode* node)
+{
+   return node && node->disabled;
+}
+
+AI_API AtNode* AiNodeGetParent(const AtNode* node)
+{
+   return node ? node->parent : nullptr;
+}
+
+AI_API AtNode* AiUniverseGetOptions()
+{
+   return TheUniverse().options;
+}
+
+AI_API AtNode* AiUniverseGetCamera()
+{
+   AtNode* options = TheUniverse().options;
+   return options ? static_cast<AtNode*>(AiNodeGetPtr(options, "camera")) : nullptr;
+}
+
+AI_API AtBBox AiUniverseGetSceneBounds()
+{
+   AtBBox box = { AI_P3_ZERO, AI_P3_ZERO };
+   return box;
+}
+
+AI_API bool AiUniverseCacheFlush(int)
+{
+   return true;
+}
+
+struct AtNodeIterator
+{
+   std::vector<AtNode*> nodes;
+   size_t next;
+};
+
+struct AtNodeEntryIterator
+{
+   std::vector<AtNodeEntry*> entries;
+   size_t next;
+};
+
+AI_API AtNodeIterator* AiUniverseGetNodeIterator(unsigned int node_mask)
+{
+   return new AtNodeIterator{ NodesByMask(node_mask), 0 };
+}
+
+AI_API void AiNodeIteratorDestroy(AtNodeIterator* iter)
+{
+   delete iter;
+}
+
+AI_API AtNode* AiNodeIteratorGetNext(AtNodeIterator* iter)
+{
+   // Skip nodes destroyed since the iterator was made.
+   while (iter && iter->next < iter->nodes.size())
+   {
+      AtNode* n = iter->nodes[iter->next++];
+      if (IsLiveNode(n))
+         return n;
+   }
+   return nullptr;
+}
+
+AI_API bool AiNodeIteratorFinished(const AtNodeIterator* iter)
+{
+   return !iter || iter->next >= iter->nodes.size();
+}
+
+AI_API AtNodeEntryIterator* AiUniverseGetNodeEntryIterator(unsigned int node_mask)
+{
+   AtNodeEntryIterator* it = new AtNodeEntryIterator{ {}, 0 };
+   for (AtNodeEntry* e : AllEntries())
+      if (static_cast<unsigned int>(e->type) & node_mask)
+         it->entries.push_back(e);
+   return it;
+}
+
+AI_API void AiNodeEntryIteratorDestroy(AtNodeEntryIterator* iter)
+{
+   delete iter;
+}
+
+AI_API AtNodeEntry* AiNodeEntryIteratorGetNext(AtNodeEntryIterator* iter)
+{
+   return iter && iter->next < iter->entries.size() ? iter->entries[iter->next++] : nullptr;
+}
+
+AI_API bool AiNodeEntryIteratorFinished(const AtNodeEntryIterator* iter)
+{
+   return !iter || iter->next >= iter->entries.size();
+}
+
+AI_API int AiRender(int)
+{
+   int status = AiStandinExpandProcedurals(0);
+   // Shaders: update those initialised before, then initialise the new ones
+   // (an Initialize may create more nodes, which are initialised in turn).
+   for (AtNode* n : NodesByMask(AI_NODE_SHADER))
+      if (n->initialized)
+         UpdateNode(n);
+   for (;;)
+   {
+      std::vector<AtNode*> todo;
+      for (AtNode* n : NodesByMask(AI_NODE_SHADER))
+         if (!n->initialized)
+            todo.push_back(n);
+      if (todo.empty())
+         break;
+      for (AtNode* n : todo)
+         InitializeNode(n);
+   }
+   return status;
+}
+
+AI_API void AiRenderAbort() {}
+AI_API void AiRenderInterrupt() {}
+AI_API bool AiRendering()
+{
+   return false;
+}
