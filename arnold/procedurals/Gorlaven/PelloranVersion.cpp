@@ -1,0 +1,3 @@
+#include "ProcCallbacks.h"
+
+const char* const kPelloranVersion = "4.2.13.6";

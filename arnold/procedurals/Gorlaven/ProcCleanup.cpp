@@ -1,0 +1,51 @@
+#include "ProcCallbacks.h"
+
+#include "FileCache.h"
+#include "MakeCacheKey.h"
+#include "NodeCollector.h"
+#include "ProcArgs.h"
+#include "ProceduralPluginData.h"
+
+#include <exception>
+
+namespace
+{
+
+void StoreInFileCache(ProcArgs* args)
+{
+    if (!args->walkedArchive || !args->nodeCollector || args->nodeCollector->GetNumNodes() == 0)
+        return;
+    ProceduralPluginData* pluginData =
+        static_cast<ProceduralPluginData*>(AiProceduralGetPluginData(args->proceduralNode));
+    if (!pluginData || !pluginData->fileCache)
+        return;
+    pluginData->fileCache->AddNodes(MakeCacheKey(*args), args->nodeCollector);
+}
+
+} // namespace
+
+int ProcCleanup(void* user_ptr)
+{
+    AiMsgDebug("ProcCleanup");
+    ProcArgs* args = static_cast<ProcArgs*>(user_ptr);
+    if (args)
+    {
+        try
+        {
+            StoreInFileCache(args);
+        }
+        catch (const std::exception& e)
+        {
+            AiMsgError("[ABC] ProcCleanup: %s", e.what());
+        }
+        catch (...)
+        {
+            AiMsgError("[ABC] ProcCleanup: unexpected failure");
+        }
+        delete args->nodeCollector;
+        args->nodeCollector = nullptr;
+        delete args;
+    }
+    AiMsgDebug("ProcCleanup done");
+    return 1;
+}

@@ -1,0 +1,89 @@
+#include "ReadOverrides.h"
+
+#include "ProcArgs.h"
+
+#include <PathRemapping.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+bool GetUserBool(const AtNode* node, const char* name)
+{
+    const AtUserParamEntry* entry = node ? AiNodeLookUpUserParameter(node, name) : nullptr;
+    if (!entry)
+        return false;
+    switch (AiUserParamGetType(entry))
+    {
+    case AI_TYPE_BOOLEAN:
+        return AiNodeGetBool(node, name);
+    case AI_TYPE_BYTE:
+    case AI_TYPE_INT:
+    case AI_TYPE_UINT:
+        return AiNodeGetInt(node, name) != 0;
+    default:
+        return false;
+    }
+}
+
+std::optional<std::string> UserString(const AtNode* node, const char* name)
+{
+    std::string value;
+    if (!GetUserString(node, name, &value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+bool GetUserString(const AtNode* node, const char* name, std::string* value)
+{
+    const AtUserParamEntry* entry = node ? AiNodeLookUpUserParameter(node, name) : nullptr;
+    if (!entry || AiUserParamGetType(entry) != AI_TYPE_STRING)
+        return false;
+    const char* text = AiNodeGetStr(node, name);
+    *value = text ? text : "";
+    return true;
+}
+
+OverrideSources ReadOverrideSources(const AtNode* node)
+{
+    OverrideSources sources;
+    sources.renderLayer = UserString(AiUniverseGetOptions(), "render_layer");
+    sources.skipJsonFile = GetUserBool(node, "skipJsonFile");
+    sources.skipShaders = GetUserBool(node, "skipShaders");
+    sources.skipAttributes = GetUserBool(node, "skipAttributes");
+    sources.skipDisplacements = GetUserBool(node, "skipDisplacements");
+    sources.skipLayers = GetUserBool(node, "skipLayers");
+    sources.jsonFile = UserString(node, "jsonFile");
+    sources.secondaryJsonFile = UserString(node, "secondaryJsonFile");
+    sources.shadersAssignation = UserString(node, "shadersAssignation");
+    sources.displacementsAssignation = UserString(node, "displacementsAssignation");
+    sources.attributes = UserString(node, "attributes");
+    sources.layersOverride = UserString(node, "layersOverride");
+    sources.shadersNamespace = UserString(node, "shadersNamespace");
+    sources.shadersAttribute = UserString(node, "shadersAttribute");
+    return sources;
+}
+
+void ReadPathRemapping(ProcArgs* args)
+{
+    const char* text = std::getenv("PATH_REMAPPING");
+    if (text)
+        ParsePathRemapping(text, args->pathRemapping);
+}
+
+OverrideResult ReadOverrideDocuments(const AtNode* node, ProcArgs* args)
+{
+    OverrideResult result = BuildOverrides(ReadOverrideSources(node));
+    args->hasShadersAttribute = false;
+    if (result.shadersNamespace)
+        args->shadersNamespace = *result.shadersNamespace;
+    if (result.shadersAttribute)
+    {
+        args->shadersAttribute = *result.shadersAttribute;
+        args->hasShadersAttribute = true;
+    }
+    return result;
+}

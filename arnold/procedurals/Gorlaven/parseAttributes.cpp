@@ -1,0 +1,181 @@
+#include "parseAttributes.h"
+
+#include "NodeCollector.h"
+#include "ProcArgs.h"
+
+#include <tindralutils.h>
+
+#include <Alembic/AbcMaterial/All.h>
+
+#include <boost/regex.hpp>
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+using Alembic::AbcMaterial::IMaterial;
+using Alembic::AbcMaterial::IMaterialSchema;
+
+namespace
+{
+
+typedef std::map<std::string, AtNode*> NodeTable;
+typedef std::map<std::string, std::vector<AtNode*>> ArrayInputs;
+
+// Elements of node arrays beyond this index are refused: a damaged archive
+// must not make the builder allocate without bound.
+const unsigned long kMaxArrayInput = 65535;
+
+std::string TargetOf(IMaterialSchema::NetworkNode& node)
+{
+    std::string target = "<undefined>";
+    node.getTarget(target);
+    return target;
+}
+
+AtNode* Built(const NodeTable& nodes, const std::string& name)
+{
+    const auto found = nodes.find(name);
+    return found == nodes.end() ? nullptr : found->second;
+}
+
+void SetParameters(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const ProcArgs& args)
+{
+    Alembic::Abc::ICompoundProperty parameters = networkNode.getParameters();
+    if (!parameters.valid())
+        return;
+    for (size_t i = 0; i < parameters.getNumProperties(); ++i)
+    {
+        const Alembic::Abc::PropertyHeader& header = parameters.getPropertyHeader(i);
+        if (header.getName() == "name")
+            continue;
+        if (header.isArray())
+            SetArrayParameter(parameters, header, node, args.pathRemapping);
+        else
+            SetParameterValue(parameters, header, node, args.pathRemapping);
+    }
+}
+
+void CreateNodes(IMaterialSchema& schema, const std::string& name, ProcArgs* args, NodeTable* nodes)
+{
+    for (size_t i = 0; i < schema.getNumNetworkNodes(); ++i)
+    {
+        IMaterialSchema::NetworkNode networkNode = schema.getNetworkNode(i);
+        if (!networkNode.valid() || TargetOf(networkNode) != "arnold")
+            continue;
+        std::string type = "<undefined>";
+        networkNode.getNodeType(type);
+        const std::string nodeName = networkNode.getName();
+        AiMsgDebug("Creating %s node named %s", type.c_str(), nodeName.c_str());
+        AtNode* node = AiNode(type.c_str());
+        if (!node)
+        {
+            AiMsgWarning("[ABC] Cannot create a node of type %s for %s", type.c_str(), nodeName.c_str());
+            continue;
+        }
+        AiNodeSetStr(node, "name", (name + "_" + nodeName).c_str());
+        (*nodes)[nodeName] = node;
+        if (args->nodeCollector)
+            args->nodeCollector->AddNode(node);
+        SetParameters(networkNode, node, *args);
+    }
+}
+
+// An input "param[i]" into a NODE array parameter of node: the connected node
+// goes to element i of that array.
+bool TakeArrayInput(AtNode* node, const std::string& input, AtNode* source, ArrayInputs* inputs)
+{
+    static const boost::regex elementInput("(.*)\\[([\\d]+)\\]");
+    boost::smatch match;
+    if (!boost::regex_search(input, match, elementInput))
+        return false;
+    const std::string parameter = match[1];
+    const AtParamEntry* entry = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), parameter.c_str());
+    if (!entry || AiParamGetType(entry) != AI_TYPE_ARRAY)
+        return false;
+    const AtArray* current = AiNodeGetArray(node, parameter.c_str());
+    if (!current || current->type != AI_TYPE_NODE)
+        return false;
+    const unsigned long index = std::strtoul(match[2].str().c_str(), nullptr, 10);
+    if (index > kMaxArrayInput)
+    {
+        AiMsgWarning("[ABC] Ignoring the input %s of %s: index too large", input.c_str(), AiNodeGetName(node));
+        return true;
+    }
+    std::vector<AtNode*>& list = (*inputs)[parameter];
+    if (list.size() < index + 1)
+        list.resize(index + 1, nullptr);
+    list[index] = source;
+    return true;
+}
+
+void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const NodeTable& nodes)
+{
+    const size_t count = networkNode.getNumConnections();
+    if (count == 0)
+        return;
+    AiMsgDebug("linking nodes");
+    const std::string nodeName = networkNode.getName();
+    ArrayInputs arrayInputs;
+    for (size_t c = 0; c < count; ++c)
+    {
+        std::string input, connectedNode, connectedOutput;
+        if (!networkNode.getConnection(c, input, connectedNode, connectedOutput))
+            continue;
+        AtNode* source = Built(nodes, connectedNode);
+        if (TakeArrayInput(node, input, source, &arrayInputs))
+            continue;
+        if (!source)
+        {
+            AiMsgDebug("[ABC] Not linking %s.%s: %s was not built", nodeName.c_str(), input.c_str(),
+                       connectedNode.c_str());
+            continue;
+        }
+        if (!connectedOutput.empty())
+        {
+            AiMsgDebug("Linking %s.%s to %s.%s", connectedNode.c_str(), connectedOutput.c_str(),
+                       nodeName.c_str(), input.c_str());
+            AiNodeLinkOutput(source, connectedOutput.c_str(), node, input.c_str());
+        }
+        else
+        {
+            AiMsgDebug("Linking %s to %s.%s", connectedNode.c_str(), nodeName.c_str(), input.c_str());
+            AiNodeLink(source, input.c_str(), node);
+        }
+    }
+    for (const auto& entry : arrayInputs)
+    {
+        AtArray* array = AiArrayAllocate(static_cast<uint32_t>(entry.second.size()), 1, AI_TYPE_NODE);
+        for (size_t i = 0; i < entry.second.size(); ++i)
+            AiArraySetPtr(array, static_cast<uint32_t>(i), entry.second[i]);
+        AiNodeSetArray(node, entry.first.c_str(), array);
+    }
+}
+
+} // namespace
+
+AtNode* parseAttributes(Alembic::Abc::IObject material, const std::string& name, ProcArgs* args)
+{
+    IMaterial typed(material, Alembic::Abc::kWrapExisting);
+    IMaterialSchema& schema = typed.getSchema();
+
+    NodeTable nodes;
+    CreateNodes(schema, name, args, &nodes);
+
+    for (size_t i = 0; i < schema.getNumNetworkNodes(); ++i)
+    {
+        IMaterialSchema::NetworkNode networkNode = schema.getNetworkNode(i);
+        if (!networkNode.valid() || TargetOf(networkNode) != "arnold")
+            continue;
+        if (AtNode* node = Built(nodes, networkNode.getName()))
+            ConnectNode(networkNode, node, nodes);
+    }
+
+    std::string terminal = "<undefined>", output = "<undefined>";
+    if (!schema.getNetworkTerminal("arnold", "surface", terminal, output))
+        return nullptr;
+    AtNode* shader = Built(nodes, terminal);
+    if (shader)
+        AiNodeSetStr(shader, "name", name.c_str());
+    return shader;
+}

@@ -1,0 +1,250 @@
+// What Init gathers into a node's ProcArgs (render layer, skip flags, the
+// material and UV archives, assignments, attributes), and the node callbacks
+// on records that Init left incomplete.
+
+#include "PelloranTestSupport.h"
+
+#include "NodeCollector.h"
+#include "PrepareProcArgs.h"
+#include "ProcArgs.h"
+#include "ProcCallbacks.h"
+#include "ReadOverrides.h"
+
+#include <memory>
+
+using namespace pelloran_test;
+
+namespace
+{
+
+class ProcInitTest : public UniverseTest
+{
+protected:
+    std::unique_ptr<ProcArgs> Prepare(AtNode* node)
+    {
+        std::unique_ptr<ProcArgs> args(new ProcArgs(AiNodeGetStr(node, "data")));
+        PrepareProcArgs(node, pluginData, args.get());
+        return args;
+    }
+};
+
+// A ProcArgs whose collector is freed with it, as Cleanup does.
+struct PreparedArgs
+{
+    explicit PreparedArgs(std::unique_ptr<ProcArgs> a) : args(std::move(a)) {}
+    ~PreparedArgs() { delete args->nodeCollector; }
+    ProcArgs* operator->() { return args.get(); }
+    std::unique_ptr<ProcArgs> args;
+};
+
+TEST_F(ProcInitTest, ReadsTheRenderLayerOnlyWhenTheOptionsDeclareIt)
+{
+    AtNode* node = MakeProcedural("holder", "");
+    EXPECT_FALSE(ReadOverrideSources(node).renderLayer.has_value());
+
+    AtNode* options = AiUniverseGetOptions();
+    DeclareString(options, "render_layer", "beauty");
+    const OverrideSources sources = ReadOverrideSources(node);
+    ASSERT_TRUE(sources.renderLayer.has_value());
+    EXPECT_EQ(*sources.renderLayer, "beauty");
+}
+
+TEST_F(ProcInitTest, ReadsSkipFlagsOnlyWhenDeclaredTrue)
+{
+    AtNode* node = MakeProcedural("holder", "");
+    DeclareBool(node, "skipShaders", true);
+    DeclareBool(node, "skipAttributes", false);
+    ASSERT_TRUE(AiNodeDeclare(node, "skipLayers", "constant INT"));
+    AiNodeSetInt(node, "skipLayers", 1);
+    ASSERT_TRUE(AiNodeDeclare(node, "skipJsonFile", "constant STRING"));
+    AiNodeSetStr(node, "skipJsonFile", "true");
+
+    const OverrideSources sources = ReadOverrideSources(node);
+    EXPECT_TRUE(sources.skipShaders);
+    EXPECT_FALSE(sources.skipAttributes);
+    EXPECT_FALSE(sources.skipDisplacements); // not declared
+    EXPECT_TRUE(sources.skipLayers);
+    EXPECT_FALSE(sources.skipJsonFile); // a string is no flag
+}
+
+// Layer overrides apply when the layer differs from "defaultRenderLayer",
+// compared with letter case.
+TEST_F(ProcInitTest, AppliesLayerOverridesOnlyOutsideTheDefaultLayer)
+{
+    MakeNode("standard", "metal");
+    MakeNode("standard", "wood");
+    AtNode* node = MakeProcedural("holder", "");
+    DeclareString(node, "shadersAssignation", R"({"metal": ["/root"]})");
+    DeclareString(node, "layersOverride",
+                  R"({"DefaultRenderLayer": {"shaders": {"wood": ["/root"]}},
+                      "defaultRenderLayer": {"shaders": {"wood": ["/root"]}}})");
+    struct Case
+    {
+        const char* layer; // null: the options do not declare "render_layer"
+        const char* shader;
+    };
+    const Case cases[] = {
+        {nullptr, "metal"},
+        {"defaultRenderLayer", "metal"},
+        {"DefaultRenderLayer", "wood"},
+        {"beauty", "metal"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.layer ? c.layer : "(none)");
+        AtNode* options = AiUniverseGetOptions();
+        if (c.layer && !AiNodeLookUpUserParameter(options, "render_layer"))
+            DeclareString(options, "render_layer", c.layer);
+        if (c.layer)
+            AiNodeSetStr(options, "render_layer", c.layer);
+        PreparedArgs args(Prepare(node));
+        ASSERT_EQ(args->shaders.count("/root"), 1u);
+        EXPECT_STREQ(AiNodeGetName(args->shaders["/root"]), c.shader);
+    }
+}
+
+TEST_F(ProcInitTest, SortsTheAttributeKeys)
+{
+    AtNode* node = MakeProcedural("holder", "");
+    DeclareString(node, "attributes", R"({"b": {"matte": true}, "/a": {"opaque": false}, "*": {"x": 1}})");
+    PreparedArgs args(Prepare(node));
+    EXPECT_TRUE(args->hasAttributes);
+    EXPECT_EQ(args->attributeKeys, (std::vector<std::string>{"*", "/a", "b"}));
+    EXPECT_TRUE(args->attributes["/a"]["opaque"].isBool());
+
+    AtNode* plain = MakeProcedural("plain", "");
+    DeclareString(plain, "attributes", "[1, 2]");
+    PreparedArgs none(Prepare(plain));
+    EXPECT_FALSE(none->hasAttributes);
+    EXPECT_TRUE(none->attributeKeys.empty());
+}
+
+TEST_F(ProcInitTest, SharesThePluginLockAndCaches)
+{
+    AtNode* node = MakeProcedural("holder", "-filename a.abc");
+    PreparedArgs args(Prepare(node));
+    EXPECT_EQ(args->proceduralNode, node);
+    EXPECT_EQ(args->nodeCache, pluginData->nodeCache);
+    EXPECT_EQ(args->lock, pluginData->lock);
+    ASSERT_NE(args->nodeCollector, nullptr);
+    EXPECT_EQ(args->nodeCollector->GetNumNodes(), 0);
+    EXPECT_EQ(args->nodeCollector->GetProceduralNode(), node);
+}
+
+struct ArchiveCase
+{
+    const char* what;
+    std::vector<std::string> children; // empty: no archive is written
+    const char* contents;              // written instead when not null
+    bool usable;
+};
+
+TEST_F(ProcInitTest, GoesOnWithoutAMaterialArchiveItCannotUse)
+{
+    const ArchiveCase cases[] = {
+        {"missing file", {}, nullptr, false},
+        {"not an archive", {}, "not an archive at all", false},
+        {"no materials object", {"shaders", "looks"}, nullptr, false},
+        {"material library", {"materials"}, nullptr, true},
+    };
+    int index = 0;
+    for (const ArchiveCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string path = ScratchPath("materials" + std::to_string(index++) + ".abc");
+        if (c.contents)
+            WriteTextFile(path, c.contents);
+        else if (!c.children.empty())
+            WritePlainArchive(path, c.children);
+
+        AtNode* node = MakeProcedural("holder" + std::to_string(index), "");
+        DeclareString(node, "Tindrals", path);
+        AiStandinMessageCapture capture;
+        PreparedArgs args(Prepare(node));
+        EXPECT_EQ(args->hasMaterials, c.usable);
+        EXPECT_EQ(args->materials.valid(), c.usable);
+        const std::vector<std::string> expected =
+            c.usable ? std::vector<std::string>{} : std::vector<std::string>{"Cannot read file " + path};
+        EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS), expected);
+        EXPECT_TRUE(Lines(capture, AI_LOG_ERRORS).empty());
+    }
+}
+
+TEST_F(ProcInitTest, OpensTheUvArchiveWhenReadable)
+{
+    const std::string good = ScratchPath("uvs.abc");
+    WritePlainArchive(good, {"root"});
+    const std::string bad = ScratchPath("no-uvs.abc");
+
+    AtNode* node = MakeProcedural("holder", "");
+    DeclareString(node, "uvsArchive", good);
+    {
+        AiStandinMessageCapture capture;
+        PreparedArgs args(Prepare(node));
+        EXPECT_TRUE(args->hasUvArchive);
+        EXPECT_TRUE(args->uvArchiveTop.valid());
+        EXPECT_EQ(args->uvArchiveName, good);
+        EXPECT_EQ(CountLines(capture, AI_LOG_DEBUG, "Using UV archive " + good), 1u);
+    }
+    AiNodeSetStr(node, "uvsArchive", bad.c_str());
+    AiStandinMessageCapture capture;
+    PreparedArgs args(Prepare(node));
+    EXPECT_FALSE(args->hasUvArchive);
+    EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS), std::vector<std::string>{"Cannot read file " + bad});
+}
+
+TEST_F(ProcInitTest, InitWithoutPluginDataFailsAndCleanupFreesTheRecord)
+{
+    AtNode* node = MakeProcedural("holder", "-filename a.abc");
+    void* user = nullptr;
+    AiStandinMessageCapture capture;
+    EXPECT_EQ(ProcInit(node, &user), 0);
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(Lines(capture, AI_LOG_ERRORS).size(), 1u);
+    EXPECT_EQ(ProcNumNodes(user), 0);
+    EXPECT_EQ(ProcGetNode(user, 0), nullptr);
+    EXPECT_EQ(ProcCleanup(user), 1);
+}
+
+TEST_F(ProcInitTest, CallbacksCopeWithMissingRecords)
+{
+    {
+        AiStandinMessageCapture capture;
+        EXPECT_EQ(ProcCleanup(nullptr), 1);
+        EXPECT_EQ(Lines(capture, AI_LOG_DEBUG),
+                  (std::vector<std::string>{"ProcCleanup", "ProcCleanup done"}));
+    }
+    AiStandinMessageCapture capture;
+    EXPECT_EQ(ProcNumNodes(nullptr), 0);
+    EXPECT_EQ(ProcGetNode(nullptr, 0), nullptr);
+
+    // A record whose collector was never made.
+    ProcArgs* args = new ProcArgs("-filename a.abc");
+    EXPECT_EQ(ProcNumNodes(args), 0);
+    EXPECT_EQ(ProcGetNode(args, 0), nullptr);
+    EXPECT_EQ(ProcCleanup(args), 1);
+
+    EXPECT_EQ(CountLines(capture, AI_LOG_DEBUG, "got 0 nodes"), 2u);
+    EXPECT_EQ(CountLines(capture, AI_LOG_ERRORS, "Returning null node!"), 2u);
+    for (const std::string& line : Lines(capture, AI_LOG_DEBUG))
+        EXPECT_EQ(line.find("Returning node"), std::string::npos) << line;
+}
+
+TEST_F(ProcInitTest, GetNodeNamesOnlyTheNodesItReturns)
+{
+    AtNode* node = MakeProcedural("holder", "");
+    PreparedArgs args(Prepare(node));
+    AtNode* instance = MakeNode("ginstance", "/root/body");
+    args->nodeCollector->AddNode(instance);
+
+    AiStandinMessageCapture capture;
+    EXPECT_EQ(ProcNumNodes(args.args.get()), 1);
+    EXPECT_EQ(ProcGetNode(args.args.get(), 0), instance);
+    EXPECT_EQ(ProcGetNode(args.args.get(), 1), nullptr);
+    EXPECT_EQ(Lines(capture, AI_LOG_DEBUG),
+              (std::vector<std::string>{"got 1 nodes", "Should return node 0", "Returning node /root/body",
+                                        "Should return node 1"}));
+    EXPECT_EQ(Lines(capture, AI_LOG_ERRORS), std::vector<std::string>{"Returning null node!"});
+}
+
+} // namespace
