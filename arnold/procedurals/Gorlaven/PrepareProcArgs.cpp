@@ -90,6 +90,7 @@ void PrepareProcArgs(AtNode* node, ProceduralPluginData* pluginData, ProcArgs* a
 
     args->proceduralNode = node;
     args->nodeCache = pluginData->nodeCache;
+    args->fileCache = pluginData->fileCache;
     args->lock = pluginData->lock;
     args->nodeCollector = new NodeCollector(pluginData->lock, node);
 

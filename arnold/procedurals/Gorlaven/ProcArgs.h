@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class FileCache;
 class NodeCollector;
 class NodeCache;
 
@@ -49,6 +50,7 @@ public:
     AtNode* proceduralNode;
     NodeCollector* nodeCollector; // owned; null until Init creates it
     NodeCache* nodeCache;         // borrowed from the plug-in data
+    FileCache* fileCache;         // borrowed from the plug-in data; Cleanup stores into it
     AtCritSec lock;               // copy of the plug-in data's lock handle
 
     bool hasDisplacements;

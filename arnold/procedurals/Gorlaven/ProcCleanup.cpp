@@ -4,7 +4,6 @@
 #include "MakeCacheKey.h"
 #include "NodeCollector.h"
 #include "ProcArgs.h"
-#include "ProceduralPluginData.h"
 
 #include <exception>
 
@@ -13,13 +12,10 @@ namespace
 
 void StoreInFileCache(ProcArgs* args)
 {
-    if (!args->walkedArchive || !args->nodeCollector || args->nodeCollector->GetNumNodes() == 0)
+    if (!args->walkedArchive || !args->fileCache || !args->nodeCollector ||
+        args->nodeCollector->GetNumNodes() == 0)
         return;
-    ProceduralPluginData* pluginData =
-        static_cast<ProceduralPluginData*>(AiProceduralGetPluginData(args->proceduralNode));
-    if (!pluginData || !pluginData->fileCache)
-        return;
-    pluginData->fileCache->AddNodes(MakeCacheKey(*args), args->nodeCollector);
+    args->fileCache->AddNodes(MakeCacheKey(*args), args->nodeCollector);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "PelloranTestSupport.h"
 
+#include "FileCache.h"
+#include "MakeCacheKey.h"
 #include "NodeCollector.h"
 #include "PrepareProcArgs.h"
 #include "ProcArgs.h"
@@ -245,6 +247,51 @@ TEST_F(ProcInitTest, GetNodeNamesOnlyTheNodesItReturns)
               (std::vector<std::string>{"got 1 nodes", "Should return node 0", "Returning node /root/body",
                                         "Should return node 1"}));
     EXPECT_EQ(Lines(capture, AI_LOG_ERRORS), std::vector<std::string>{"Returning null node!"});
+}
+
+// Cleanup stores what a completed walk emitted, once per key; nodes that took
+// another road (an instancer's child procedurals, a failed walk) store nothing.
+TEST_F(ProcInitTest, CleanupStoresOnlyWhatACompletedWalkEmitted)
+{
+    struct Case
+    {
+        const char* what;
+        bool walked;
+        bool emits;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a completed walk", true, true, true},
+        {"a walk that emitted nothing", true, false, false},
+        {"another road", false, true, false},
+    };
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string name = "holder" + std::to_string(index++);
+        AtNode* node = MakeProcedural(name, "-filename " + name + ".abc");
+        ProcArgs* args = new ProcArgs(AiNodeGetStr(node, "data"));
+        PrepareProcArgs(node, pluginData, args);
+        args->walkedArchive = c.walked;
+        AtNode* instance = MakeNode("ginstance", name + "/root/body");
+        if (c.emits)
+        {
+            args->nodeCollector->AddNode(instance);
+            args->nodeCollector->AddNode(MakeProcedural(name + "_child", ""));
+        }
+        const std::string key = MakeCacheKey(*args);
+        EXPECT_EQ(ProcCleanup(args), 1);
+
+        const CachedNodeList cached = pluginData->fileCache->GetNodes(key);
+        if (c.stored)
+        {
+            ASSERT_EQ(cached.size(), 1u);
+            EXPECT_EQ(cached[0].first, instance);
+        }
+        else
+            EXPECT_TRUE(cached.empty());
+    }
 }
 
 } // namespace
