@@ -1,18 +1,18 @@
+#include <Alembic/AbcCoreOgawa/ArImpl.h>
+#include <Alembic/AbcCoreOgawa/AwImpl.h>
 #include <Alembic/AbcCoreOgawa/ReadWrite.h>
 
 namespace Alembic {
 namespace AbcCoreOgawa {
 
-AbcA::ArchiveWriterPtr WriteArchive::operator()(const std::string &fileName, const AbcA::MetaData &) const
+AbcA::ArchiveWriterPtr WriteArchive::operator()(const std::string &fileName, const AbcA::MetaData &metaData) const
 {
-    ABCA_THROW("Writing Ogawa archives is not available yet: " << fileName);
+    return AwImpl::create(fileName, metaData);
 }
 
 AbcA::ArchiveReaderPtr ReadArchive::operator()(const std::string &fileName) const
 {
-    (void)m_numStreams;
-    (void)m_useMMap;
-    ABCA_THROW("Reading Ogawa archives is not available yet: " << fileName);
+    return ArImpl::open(fileName, m_numStreams, m_useMMap);
 }
 
 } // namespace AbcCoreOgawa

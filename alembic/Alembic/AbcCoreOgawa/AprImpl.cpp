@@ -1,0 +1,54 @@
+#include <Alembic/AbcCoreOgawa/AprImpl.h>
+#include <Alembic/AbcCoreOgawa/ReadUtil.h>
+
+namespace Alembic {
+namespace AbcCoreOgawa {
+
+AprImpl::AprImpl(AbcA::CompoundPropertyReaderPtr parent, Ogawa::IGroupPtr group, PropertyHeaderAndFriendsPtr header)
+    : m_parent(parent), m_group(group), m_header(header)
+{
+}
+
+void AprImpl::blobs(index_t i, Ogawa::IDataPtr &data, Ogawa::IDataPtr &dims)
+{
+    const std::string &name = m_header->header->getName();
+    ABCA_ASSERT(i >= 0 && uint64_t(i) < m_header->numSamples,
+                "Sample index " << i << " out of range for \"" << name << "\" (" << m_header->numSamples
+                << " samples)");
+    const size_t slot = StoredSlot(*m_header, i);
+    data = m_group->getData(2 * slot);
+    dims = m_group->getData(2 * slot + 1);
+    ABCA_ASSERT(data && dims, "ReadData invalid: sample " << i << " of array \"" << name << "\" is missing");
+}
+
+void AprImpl::getSample(index_t i, AbcA::ArraySamplePtr &sample)
+{
+    Ogawa::IDataPtr data, dims;
+    blobs(i, data, dims);
+    sample = ReadArraySample(*data, *dims, m_header->header->getDataType(), m_header->header->getName());
+}
+
+bool AprImpl::getKey(index_t i, AbcA::ArraySampleKey &key)
+{
+    Ogawa::IDataPtr data, dims;
+    blobs(i, data, dims);
+    return ReadSampleKey(*data, m_header->header->getDataType(), key);
+}
+
+void AprImpl::getDimensions(index_t i, Dimensions &out)
+{
+    Ogawa::IDataPtr data, dims;
+    blobs(i, data, dims);
+    ReadArrayDimensions(*data, *dims, m_header->header->getDataType(), out, m_header->header->getName());
+}
+
+void AprImpl::getAs(index_t i, void *into, PlainOldDataType pod)
+{
+    AbcA::ArraySamplePtr s;
+    getSample(i, s);
+    const AbcA::DataType &dt = m_header->header->getDataType();
+    ConvertPODs(dt.getPod(), s->getData(), pod, into, s->size() * dt.getExtent());
+}
+
+} // namespace AbcCoreOgawa
+} // namespace Alembic

@@ -1,0 +1,58 @@
+#ifndef ALEMBIC_ABCCOREOGAWA_ORDATA_H
+#define ALEMBIC_ABCCOREOGAWA_ORDATA_H
+
+#include <Alembic/AbcCoreOgawa/Foundation.h>
+
+namespace Alembic {
+namespace AbcCoreOgawa {
+
+class ArImpl;
+class CprData;
+
+// What an object's group holds, parsed on first use: the child headers and
+// the top compound.
+class OrData : private noncopyable
+{
+public:
+    OrData(const Ogawa::IGroupPtr &group, const std::string &fullName, ArImpl &archive);
+
+    // Throw when the child-headers block is damaged.
+    size_t getNumChildren();
+    const AbcA::ObjectHeaderPtr &getChildHeader(size_t i);
+    // -1 when there is no child of that name.
+    int64_t findChild(const std::string &name);
+    // The child's group; throws when it is missing.
+    Ogawa::IGroupPtr getChildGroup(size_t i);
+
+    // Throws when the object has no readable top compound.
+    shared_ptr<CprData> getTopCompound();
+
+    bool getPropertiesHash(Digest &d);
+    bool getChildrenHash(Digest &d);
+
+    // Parses both the child headers and the top compound's headers now.
+    void parseAll();
+
+private:
+    void parseChildren();
+
+    Ogawa::IGroupPtr m_group;
+    std::string m_fullName;
+    ArImpl &m_archive;
+
+    std::mutex m_mutex;
+    bool m_childrenParsed = false;
+    std::vector<AbcA::ObjectHeaderPtr> m_children;
+    std::map<std::string, size_t> m_childIndex;
+    Digest m_propertiesHash;
+    Digest m_childrenHash;
+    bool m_hasHashes = false;
+    shared_ptr<CprData> m_topCompound;
+};
+
+typedef shared_ptr<OrData> OrDataPtr;
+
+} // namespace AbcCoreOgawa
+} // namespace Alembic
+
+#endif

@@ -1,0 +1,54 @@
+#ifndef ALEMBIC_ABCGEOM_OLIGHT_H
+#define ALEMBIC_ABCGEOM_OLIGHT_H
+
+// Writer of the light schema; its camera (".camera") is made by the first
+// camera sample.
+
+#include <Alembic/AbcGeom/Foundation.h>
+#include <Alembic/AbcGeom/OCamera.h>
+#include <Alembic/AbcGeom/SchemaInfoDeclarations.h>
+
+namespace Alembic {
+namespace AbcGeom {
+
+class OLightSchema : public Abc::OSchema<LightSchemaInfo>
+{
+public:
+    typedef OLightSchema this_type;
+
+    OLightSchema() : m_timeSamplingIndex(0) {}
+
+    OLightSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
+                 const Argument &iArg0 = Argument(), const Argument &iArg1 = Argument(),
+                 const Argument &iArg2 = Argument(), const Argument &iArg3 = Argument());
+
+    void setCameraSample(const CameraSample &iSamp);
+
+    AbcA::TimeSamplingPtr getTimeSampling() const;
+    size_t getNumSamples() const;
+
+    void setTimeSampling(uint32_t iIndex);
+    void setTimeSampling(AbcA::TimeSamplingPtr iTime);
+
+    Abc::OBox3dProperty getChildBoundsProperty();
+    OCompoundProperty getArbGeomParams();
+    OCompoundProperty getUserProperties();
+
+    void reset();
+    bool valid() const { return Abc::OSchema<LightSchemaInfo>::valid(); }
+
+private:
+    uint32_t m_timeSamplingIndex;
+    OCameraSchema m_cameraSchema;
+    Abc::OBox3dProperty m_childBoundsProperty;
+    OCompoundProperty m_arbGeomParams;
+    OCompoundProperty m_userProperties;
+};
+
+typedef Abc::OSchemaObject<OLightSchema> OLight;
+typedef Util::shared_ptr<OLight> OLightPtr;
+
+} // namespace AbcGeom
+} // namespace Alembic
+
+#endif

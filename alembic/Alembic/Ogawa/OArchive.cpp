@@ -1,0 +1,75 @@
+#include <Alembic/Ogawa/OArchive.h>
+
+#include <cerrno>
+
+namespace Alembic {
+namespace Ogawa {
+
+OArchive::OArchive(const std::string &fileName) : m_fileName(fileName), m_file(nullptr), m_pos(0)
+{
+    m_file = std::fopen(fileName.c_str(), "wb");
+    if (!m_file) { ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(errno)); }
+    std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
+    const uint8_t header[HEADER_SIZE] = {'O', 'g', 'a', 'w', 'a', 0x00, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
+    write(header, HEADER_SIZE);
+}
+
+OArchive::~OArchive()
+{
+    // A file never closed stays marked as not cleanly closed.
+    if (m_file) { std::fclose(m_file); }
+}
+
+void OArchive::write(const void *bytes, uint64_t size)
+{
+    if (!m_file) { ABCA_THROW("Writing to the closed Ogawa file " << m_fileName); }
+    if (size && std::fwrite(bytes, 1, size_t(size), m_file) != size_t(size))
+    {
+        ABCA_THROW("Write failed in " << m_fileName << ": " << std::strerror(errno));
+    }
+    m_pos += size;
+}
+
+uint64_t OArchive::addData(const void *bytes, uint64_t size)
+{
+    return addData(1, &bytes, &size);
+}
+
+uint64_t OArchive::addData(size_t numPieces, const void *const *pieces, const uint64_t *sizes)
+{
+    uint64_t total = 0;
+    for (size_t i = 0; i < numPieces; ++i) { total += sizes[i]; }
+    if (total == 0) { return EMPTY_DATA; }
+    const uint64_t pos = m_pos;
+    write(&total, 8);
+    for (size_t i = 0; i < numPieces; ++i) { write(pieces[i], sizes[i]); }
+    return pos | DATA_BIT;
+}
+
+uint64_t OArchive::addGroup(const std::vector<uint64_t> &children)
+{
+    if (children.empty()) { return EMPTY_GROUP; }
+    const uint64_t pos = m_pos;
+    const uint64_t n = children.size();
+    write(&n, 8);
+    write(children.data(), n * 8);
+    return pos;
+}
+
+void OArchive::close(const std::vector<uint64_t> &rootChildren)
+{
+    const uint64_t rootPos = m_pos;
+    const uint64_t n = rootChildren.size();
+    write(&n, 8);
+    write(rootChildren.data(), n * 8);
+    const uint8_t frozen = FROZEN;
+    bool ok = std::fseek(m_file, 8, SEEK_SET) == 0 && std::fwrite(&rootPos, 8, 1, m_file) == 1 &&
+              std::fflush(m_file) == 0 &&
+              std::fseek(m_file, 5, SEEK_SET) == 0 && std::fwrite(&frozen, 1, 1, m_file) == 1;
+    ok = std::fclose(m_file) == 0 && ok;
+    m_file = nullptr;
+    if (!ok) { ABCA_THROW("Completing " << m_fileName << " failed: " << std::strerror(errno)); }
+}
+
+} // namespace Ogawa
+} // namespace Alembic

@@ -1,0 +1,50 @@
+#ifndef ALEMBIC_OGAWA_OARCHIVE_H
+#define ALEMBIC_OGAWA_OARCHIVE_H
+
+#include <Alembic/Ogawa/Foundation.h>
+
+#include <cstdio>
+
+namespace Alembic {
+namespace Ogawa {
+
+// An Ogawa file being written, append only. Data blobs are written when
+// added; a group is written once all its children are known, so children
+// precede their parents. close() writes the root group, patches its position
+// into the header and marks the file as cleanly closed.
+class OArchive : private noncopyable
+{
+public:
+    // Throws when the file cannot be created.
+    explicit OArchive(const std::string &fileName);
+    ~OArchive();
+
+    const std::string &getFileName() const { return m_fileName; }
+
+    // Writes a blob from pieces; returns its reference (EMPTY_DATA when empty).
+    uint64_t addData(const void *bytes, uint64_t size);
+    uint64_t addData(size_t numPieces, const void *const *pieces, const uint64_t *sizes);
+
+    // Writes a group; returns its reference (EMPTY_GROUP when it has no children).
+    uint64_t addGroup(const std::vector<uint64_t> &children);
+
+    // Writes the root group and completes the file. Throws on I/O failure.
+    void close(const std::vector<uint64_t> &rootChildren);
+    bool isClosed() const { return m_file == nullptr; }
+
+    uint64_t getPos() const { return m_pos; }
+
+private:
+    void write(const void *bytes, uint64_t size);
+
+    std::string m_fileName;
+    std::FILE *m_file;
+    uint64_t m_pos;
+};
+
+typedef shared_ptr<OArchive> OArchivePtr;
+
+} // namespace Ogawa
+} // namespace Alembic
+
+#endif
