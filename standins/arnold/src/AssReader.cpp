@@ -412,7 +412,14 @@ bool Reader::ReadScalar(int type, AtEnum enumType, Token& first, AtParamValue& v
                      " value",
                   line);
    };
-   if (Linkable(type) && !first.quoted)
+   if (Linkable(type) && first.quoted)
+   {
+      // Such values are never quoted: a quoted token is a source node name.
+      isLink = true;
+      str = first.text;
+      return true;
+   }
+   if (Linkable(type))
    {
       long long l;
       float f;

@@ -189,12 +189,13 @@ const char* ComponentName(int comp, int srcType)
    return (srcType == AI_TYPE_RGB || srcType == AI_TYPE_RGBA) ? rgba[comp] : xyz[comp];
 }
 
+/// Link sources are bare names; names that cannot stand bare are quoted.
 std::string LinkText(const Link& l)
 {
    std::string s = l.src->name;
    if (l.comp >= 0)
       s += std::string(".") + ComponentName(l.comp, l.src->entry->outputType);
-   return s;
+   return IsBare(s) ? s : Quote(s);
 }
 
 /// Writes the link lines of a parameter: whole, component and element links.
