@@ -1,0 +1,31 @@
+#include <Alembic/AbcMaterial/MaterialAssignment.h>
+
+namespace Alembic {
+namespace AbcMaterial {
+
+const char *MaterialAssignmentPropertyName() { return ".material.assign"; }
+
+void addMaterialAssignment(Abc::OObject iObject, const std::string &iValue, const std::string &iPropName)
+{
+    Abc::OStringProperty prop(iObject.getProperties(), iPropName);
+    prop.set(iValue);
+}
+
+bool getMaterialAssignmentPath(Abc::IObject iObject, std::string &oResult, const std::string &iPropName)
+{
+    if (!iObject.valid()) { return false; }
+    try {
+        Abc::ICompoundProperty props = iObject.getProperties();
+        const AbcA::PropertyHeader *h = props.valid() ? props.getPropertyHeader(iPropName) : nullptr;
+        if (!h || !Abc::IStringProperty::matches(*h, Abc::kNoMatching)) { return false; }
+        Abc::IStringProperty prop(props, iPropName);
+        if (prop.getNumSamples() == 0) { return false; }
+        prop.get(oResult, Abc::ISampleSelector(Abc::index_t(0)));
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+} // namespace AbcMaterial
+} // namespace Alembic

@@ -1,0 +1,19 @@
+#ifndef ALEMBIC_TESTS_TESTPATHS_H
+#define ALEMBIC_TESTS_TESTPATHS_H
+
+#include <string>
+#include <sys/stat.h>
+
+// Where the tests read shared archives and write their own.
+inline std::string SharedAbc(const std::string &name)
+{
+    return std::string(PIPELINE_SHARED_DATA) + "/abc/" + name;
+}
+
+inline std::string TempPath(const std::string &name)
+{
+    ::mkdir(PIPELINE_TEST_TMP, 0755);
+    return std::string(PIPELINE_TEST_TMP) + "/" + name;
+}
+
+#endif
