@@ -126,7 +126,8 @@ TEST_F(ShaderAssignmentTest, BuildsMissingShadersFromTheMaterialArchive)
     auto args = Args();
     UseMaterials(args.get());
     AtNode* procedural = MakeProcedural("holder", "");
-    args->nodeCollector = new NodeCollector(args->lock, procedural);
+    std::unique_ptr<NodeCollector> collector(new NodeCollector(args->lock, procedural));
+    args->nodeCollector = collector.get();
 
     ResolveShaderAssignments(Parsed(R"({"metalShader": ["/root"], "metalShader.message": ["/other"]})"), "ns:",
                              "", args.get(), true);
@@ -147,17 +148,18 @@ TEST_F(ShaderAssignmentTest, BuildsMissingShadersFromTheMaterialArchive)
 
     // Every node built is handed to Arnold with the procedural's nodes.
     EXPECT_EQ(args->nodeCollector->GetNumNodes(), 4);
-    delete args->nodeCollector;
 }
 
 TEST_F(ShaderAssignmentTest, TwoNodesResolvingOneMaterialBuildItOnce)
 {
     AtNode* procedural = MakeProcedural("holder", "");
     std::unique_ptr<ProcArgs> args[2] = {Args(), Args()};
-    for (auto& a : args)
+    std::unique_ptr<NodeCollector> collectors[2];
+    for (int i = 0; i < 2; ++i)
     {
-        UseMaterials(a.get());
-        a->nodeCollector = new NodeCollector(a->lock, procedural);
+        collectors[i].reset(new NodeCollector(args[i]->lock, procedural));
+        args[i]->nodeCollector = collectors[i].get();
+        UseMaterials(args[i].get());
     }
     const Json::Value assignations = Parsed(R"({"metalShader": ["/root"]})");
     std::thread first([&] { ResolveShaderAssignments(assignations, "ns:", "", args[0].get(), true); });
@@ -170,8 +172,6 @@ TEST_F(ShaderAssignmentTest, TwoNodesResolvingOneMaterialBuildItOnce)
     ASSERT_NE(args[0]->shaders["/root"], nullptr);
     EXPECT_EQ(args[0]->shaders["/root"], args[1]->shaders["/root"]);
     EXPECT_EQ(args[0]->nodeCollector->GetNumNodes() + args[1]->nodeCollector->GetNumNodes(), 2);
-    for (auto& a : args)
-        delete a->nodeCollector;
 }
 
 TEST_F(ShaderAssignmentTest, AMaterialThatIsMissingLeavesTheOtherLookUps)
