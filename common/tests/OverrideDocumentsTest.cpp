@@ -303,3 +303,29 @@ TEST(ReadTextFile, KeepsRawBytes)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(BuildOverrides, SurvivesEveryTruncationOfADocument)
+{
+    // A document cut short anywhere (a damaged or half-written file) is either
+    // still valid JSON or takes the node road; it never throws.
+    const std::string full = R"({"namespace": "ns", "shaders": {"A": ["/a", "b*"]},
+        "attributes": {"/a": {"visibility": 255, "matte": true, "x": 1.5e3}},
+        "layers": {"L": {"removeShaders": true, "shaders": {"B": ["/a"]}}}})";
+    OverrideSources sources;
+    sources.renderLayer = "L";
+    sources.shadersAssignation = R"({"N": ["/n"]})";
+    const std::string path = TempPath("truncated.json");
+    for (std::size_t length = 0; length <= full.size(); ++length)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << full.substr(0, length);
+        sources.jsonFile = path;
+        OverrideResult result;
+        EXPECT_NO_THROW(result = BuildOverrides(sources)) << length;
+        EXPECT_EQ(result.documentRead, length == full.size()) << length;
+    }
+}
+
+} // namespace
