@@ -111,4 +111,14 @@ void AssLexer::SkipLine()
       ++m_state.pos;
 }
 
+void AssLexer::SkipEncodedData()
+{
+   size_t p = m_state.pos;
+   while (p < m_text.size() && m_text[p] != '\n' && IsSpace(m_text[p]))
+      ++p;
+   if (p >= m_text.size() || m_text[p] == '\n')
+      PeekRawSkippingSpace();
+   SkipLine();
+}
+
 } // namespace standin

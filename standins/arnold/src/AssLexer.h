@@ -46,6 +46,9 @@ public:
    int GetRaw();
    /// Skips the rest of the current line.
    void SkipLine();
+   /// Skips encoded data: the rest of this line, or the next line when
+   /// this one has nothing more.
+   void SkipEncodedData();
 
 private:
    const std::string& m_text;

@@ -382,10 +382,7 @@ void Reader::SkipValues()
    if (IsArrayHeader(fileType, b85, n, k) && b85)
    {
       // Encoded data runs to the end of its line (the header's or the next).
-      m_lex.SkipLine();
-      int c = m_lex.PeekRawSkippingSpace();
-      (void)c;
-      m_lex.SkipLine();
+      m_lex.SkipEncodedData();
       return;
    }
    Token t;
@@ -544,6 +541,16 @@ bool Reader::ReadB85(const std::string& word, AtUInt32 n, AtByte k, int elemType
       return Fail("encoded array of " + std::to_string(count) + " elements is too large", line);
    if (fileType == AI_TYPE_UINT)
    {
+      int letter = m_lex.PeekRawSkippingSpace();
+      if (letter != 'B' && letter != 'C' && letter != 'F')
+      {
+         Warning(std::string("encoded UINT array with unknown packing '") + static_cast<char>(letter) +
+                    "'; value skipped",
+                 line);
+         m_lex.SkipLine();
+         out = nullptr;
+         return true;
+      }
       std::vector<uint32_t> values;
       if (!DecodeB85UInt(m_lex, count, values, why))
          return Fail(why, line);
@@ -565,9 +572,7 @@ bool Reader::ReadB85(const std::string& word, AtUInt32 n, AtByte k, int elemType
       return true;
    }
    Warning("encoded arrays of type " + word.substr(3) + " are not supported; value skipped", line);
-   m_lex.SkipLine();
-   m_lex.PeekRawSkippingSpace();
-   m_lex.SkipLine();
+   m_lex.SkipEncodedData();
    out = nullptr;
    return true;
 }

@@ -48,7 +48,9 @@ TEST_P(SampleSceneTest, LoadsAndRoundTrips)
       AiStandinMessageCapture capture;
       ASSERT_EQ(AiASSLoad(file.c_str(), AI_NODE_ALL), 0) << file;
       if (!arnold5)
+      {
          EXPECT_TRUE(capture.Lines(AI_LOG_ERRORS).empty()) << capture.Lines(AI_LOG_ERRORS)[0];
+      }
       first = SnapshotUniverse();
       EXPECT_GE(first.size(), 1u);
       ASSERT_EQ(AiASSWrite(out.c_str(), AI_NODE_ALL, false, true), 0);
@@ -299,6 +301,19 @@ TEST_F(AssLoadTest, TenBitPackingMasksTheTopBits)
    EXPECT_EQ(AiArrayGetUInt(a, 1), 2u);
    EXPECT_EQ(AiArrayGetUInt(a, 2), 3u);
    EXPECT_EQ(AiArrayGetUInt(a, 3), 4u);
+}
+
+TEST_F(AssLoadTest, UnknownEncodingsAreSkippedWithAWarning)
+{
+   AiStandinMessageCapture capture;
+   ASSERT_EQ(Load("b85unknown.ass", "polymesh\n{\n name p\n vidxs 3 1 b85UINT\nQ$$$$$\n shidxs 2 1 b85BYTE\n"
+                                    "$$$$$\n smoothing on\n}\n"),
+             0);
+   AtNode* p = AiNodeLookUpByName("p");
+   EXPECT_EQ(AiNodeGetArray(p, "vidxs")->nelements, 0u);
+   EXPECT_TRUE(AiNodeGetBool(p, "smoothing")) << "reading goes on after the skipped values";
+   EXPECT_EQ(capture.Lines(AI_LOG_WARNINGS).size(), 2u);
+   EXPECT_TRUE(capture.Lines(AI_LOG_ERRORS).empty());
 }
 
 TEST_F(AssLoadTest, IncludesAFileBesideTheIncludingOne)
