@@ -80,9 +80,15 @@ bool IPolyMeshSchema::hasFaceSet(const std::string &iFaceSetName) const
 
 IFaceSet IPolyMeshSchema::getFaceSet(const std::string &iFaceSetName) const
 {
+    // A missing name is the caller's mistake, not damage: the schema stays usable.
+    if (!hasFaceSet(iFaceSetName)) {
+        if (getErrorHandlerPolicy() == ErrorHandler::kThrowPolicy) {
+            ABCA_THROW("The mesh has no face set named " << iFaceSetName);
+        }
+        return IFaceSet();
+    }
     IFaceSet result;
     ALEMBIC_ABC_SAFE_CALL_BEGIN("IPolyMeshSchema::getFaceSet()");
-    ABCA_ASSERT(hasFaceSet(iFaceSetName), "The mesh has no face set named " << iFaceSetName);
     result = IFaceSet(getObject(), iFaceSetName, getErrorHandlerPolicy());
     ALEMBIC_ABC_SAFE_CALL_END();
     return result;

@@ -117,9 +117,15 @@ bool ISubDSchema::hasFaceSet(const std::string &iFaceSetName) const
 
 IFaceSet ISubDSchema::getFaceSet(const std::string &iFaceSetName) const
 {
+    // A missing name is the caller's mistake, not damage: the schema stays usable.
+    if (!hasFaceSet(iFaceSetName)) {
+        if (getErrorHandlerPolicy() == ErrorHandler::kThrowPolicy) {
+            ABCA_THROW("The subdivision surface has no face set named " << iFaceSetName);
+        }
+        return IFaceSet();
+    }
     IFaceSet result;
     ALEMBIC_ABC_SAFE_CALL_BEGIN("ISubDSchema::getFaceSet()");
-    ABCA_ASSERT(hasFaceSet(iFaceSetName), "The subdivision surface has no face set named " << iFaceSetName);
     result = IFaceSet(getObject(), iFaceSetName, getErrorHandlerPolicy());
     ALEMBIC_ABC_SAFE_CALL_END();
     return result;

@@ -359,7 +359,8 @@ TEST_F(RefScene, SchemaMatchingTellsObjectsApart)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path);
-        const AbcA::ObjectHeader &h = object(c.path).getHeader();
+        const IObject o = object(c.path);
+        const AbcA::ObjectHeader &h = o.getHeader();
         EXPECT_EQ(IXform::matches(h), c.xform);
         EXPECT_EQ(IPolyMesh::matches(h), c.mesh);
         EXPECT_EQ(ISubD::matches(h), c.subd);
