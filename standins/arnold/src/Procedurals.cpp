@@ -182,9 +182,12 @@ bool ExpandOne(AtNode* node)
          bool ok = true;
          if (vt.InitPlugin && !Guarded(node, "plug-in init", [&] { ok = vt.InitPlugin(&lib->pluginData); }))
             ok = false;
+         lib->pluginInitFailed = !ok;
          if (!ok)
-            Error(Format("[proc] %s: plug-in init of %s failed", node->name.c_str(), lib->path.c_str()));
+            Error(Format("[proc] plug-in init of %s failed; its procedural nodes are not expanded", lib->path.c_str()));
       }
+      if (lib->pluginInitFailed)
+         return false;
    }
    if (vt.InitBounds && !AiNodeGetBool(node, "load_at_init"))
    {
@@ -228,7 +231,7 @@ void EndProcedurals()
       std::lock_guard<std::mutex> initLock(lib->initMutex);
       if (!lib->pluginInitDone)
          continue;
-      if (lib->vtable.CleanupPlugin)
+      if (lib->vtable.CleanupPlugin && !lib->pluginInitFailed)
       {
          try
          {
@@ -240,6 +243,7 @@ void EndProcedurals()
          }
       }
       lib->pluginInitDone = false;
+      lib->pluginInitFailed = false;
       lib->pluginData = nullptr;
    }
 }

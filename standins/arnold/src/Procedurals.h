@@ -19,6 +19,7 @@ struct ProcLibrary
    /// Plug-in data of the current session.
    std::mutex initMutex;
    bool pluginInitDone = false;
+   bool pluginInitFailed = false;
    void* pluginData = nullptr;
 };
 

@@ -153,7 +153,7 @@ void RenameNode(AtNode* node, const std::string& name)
    {
       auto it = u.byName.find(name);
       if (it != u.byName.end() && it->second != node)
-         Warn(Format("node name \"%s\" is used twice; lookups find the newer node", name.c_str()));
+         Debug(Format("node name \"%s\" is used twice; lookups find the newer node", name.c_str()));
       u.byName[name] = node;
    }
 }

@@ -97,6 +97,23 @@ TEST(ProceduralTest, FailedInitStillCountsAndCleansUp)
    EXPECT_EQ(capture.Lines(AI_LOG_WARNINGS), (std::vector<std::string>{ "[proc] bad: Init returned 0" }));
 }
 
+TEST(ProceduralTest, FailedPluginInitStopsTheLibrarysNodes)
+{
+   setenv("STANDIN_TESTPROC_FAIL_PLUGIN_INIT", "1", 1);
+   AiStandinMessageCapture capture;
+   AiBegin();
+   AiMsgSetConsoleFlags(AI_LOG_NONE);
+   Procedural("a", "count=1", true);
+   Procedural("b", "count=1", true);
+   EXPECT_EQ(AiStandinExpandProcedurals(2), AI_ERROR);
+   EXPECT_EQ(AiNodeLookUpByName("a_mesh0"), nullptr);
+   AiEnd();
+   unsetenv("STANDIN_TESTPROC_FAIL_PLUGIN_INIT");
+   AiMsgSetConsoleFlags(AI_LOG_WARNINGS | AI_LOG_ERRORS);
+   EXPECT_EQ(ProcLines(capture), std::vector<std::string>{ "plugin-init" }) << "no Init, no plug-in cleanup";
+   EXPECT_EQ(capture.Lines(AI_LOG_ERRORS).size(), 1u);
+}
+
 TEST(ProceduralTest, LibraryIsFoundByNameInThePluginDirectories)
 {
    AiBegin();

@@ -3,7 +3,8 @@
 //
 // "data" words: "count=N" emits N polymesh nodes; "nested=N" also emits one
 // procedural node of this library with "count=N"; "sleep=MS" makes Init
-// wait; "fail" makes Init return 0.
+// wait; "fail" makes Init return 0. The plug-in data init fails when the
+// environment variable STANDIN_TESTPROC_FAIL_PLUGIN_INIT is set.
 #include <ai.h>
 
 #include <atomic>
@@ -54,6 +55,8 @@ bool HasWord(const std::string& data, const std::string& key)
 bool PluginInit(void** plugin_data)
 {
    AiMsgInfo("[testproc] plugin-init");
+   if (std::getenv("STANDIN_TESTPROC_FAIL_PLUGIN_INIT"))
+      return false;
    *plugin_data = new PluginData;
    return true;
 }
