@@ -370,8 +370,11 @@ TEST_F(RefScene, SchemaMatchingTellsObjectsApart)
         EXPECT_EQ(INuPatch::matches(h), false);
         EXPECT_EQ(IGeomBase::matches(h.getMetaData()), c.geomBase);
     }
-    // Reading an object through the wrong schema fails cleanly.
-    EXPECT_THROW(IPolyMesh(object("/root"), "subdShape"), Alembic::Util::Exception);
-    IPolyMesh quiet(object("/root"), "subdShape", ErrorHandler::kQuietNoopPolicy);
+    // Reading an object through the wrong schema fails cleanly: by matching
+    // when asked for, else by the properties the schema needs.
+    EXPECT_THROW(IPolyMesh(object("/root"), "subdShape", kStrictMatching), Alembic::Util::Exception);
+    EXPECT_TRUE(IPolyMesh(object("/root"), "subdShape").valid());
+    EXPECT_THROW(IPolyMesh(object("/root"), "hairShape"), Alembic::Util::Exception);
+    IPolyMesh quiet(object("/root"), "hairShape", ErrorHandler::kQuietNoopPolicy);
     EXPECT_FALSE(quiet.valid());
 }
