@@ -3,6 +3,8 @@
 #include "NodeCollector.h"
 #include "ProcArgs.h"
 
+#include <exception>
+
 namespace
 {
 
@@ -16,8 +18,17 @@ NodeCollector* CollectorOf(void* user_ptr)
 
 int ProcNumNodes(void* user_ptr)
 {
-    NodeCollector* collector = CollectorOf(user_ptr);
-    const int count = collector ? collector->GetNumNodes() : 0;
+    int count = 0;
+    try
+    {
+        if (NodeCollector* collector = CollectorOf(user_ptr))
+            count = collector->GetNumNodes();
+    }
+    catch (const std::exception& e)
+    {
+        AiMsgError("[ABC] ProcNumNodes: %s", e.what());
+        count = 0;
+    }
     AiMsgDebug("got %i nodes", count);
     return count;
 }
@@ -25,12 +36,19 @@ int ProcNumNodes(void* user_ptr)
 AtNode* ProcGetNode(void* user_ptr, int i)
 {
     AiMsgDebug("Should return node %i", i);
-    NodeCollector* collector = CollectorOf(user_ptr);
     AtNode* node = nullptr;
-    if (collector)
-        node = collector->GetNode(i);
-    else
-        AiMsgError("Returning null node!");
+    try
+    {
+        if (NodeCollector* collector = CollectorOf(user_ptr))
+            node = collector->GetNode(i);
+        else
+            AiMsgError("Returning null node!");
+    }
+    catch (const std::exception& e)
+    {
+        AiMsgError("[ABC] ProcGetNode: %s", e.what());
+        node = nullptr;
+    }
     if (node)
         AiMsgDebug("Returning node %s", AiNodeGetName(node));
     return node;

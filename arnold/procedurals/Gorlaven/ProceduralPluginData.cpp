@@ -4,14 +4,27 @@
 #include "NodeCache.h"
 #include "ProcCallbacks.h"
 
+#include <exception>
+
 bool ProcPluginInit(void** plugin_data)
 {
-    ProceduralPluginData* data = new ProceduralPluginData;
-    AiCritSecInitRecursive(&data->lock);
-    data->fileCache = new FileCache(data->lock);
-    data->nodeCache = new NodeCache(data->lock);
-    *plugin_data = data;
-    return true;
+    if (!plugin_data)
+        return false;
+    try
+    {
+        ProceduralPluginData* data = new ProceduralPluginData;
+        AiCritSecInitRecursive(&data->lock);
+        data->fileCache = new FileCache(data->lock);
+        data->nodeCache = new NodeCache(data->lock);
+        *plugin_data = data;
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        AiMsgError("[ABC] Cannot set up the procedural library: %s", e.what());
+        *plugin_data = nullptr;
+        return false;
+    }
 }
 
 bool ProcPluginCleanup(void* plugin_data)

@@ -12,6 +12,7 @@
 #include "ProcCallbacks.h"
 #include "ReadOverrides.h"
 
+#include <map>
 #include <memory>
 
 using namespace pelloran_test;
@@ -292,6 +293,106 @@ TEST_F(ProcInitTest, CleanupStoresOnlyWhatACompletedWalkEmitted)
         else
             EXPECT_TRUE(cached.empty());
     }
+}
+
+struct OverrideCase
+{
+    const char* what;
+    const char* document;  // null: no "jsonFile"
+    const char* secondary; // null: no "secondaryJsonFile"
+    std::vector<std::pair<const char*, const char*>> strings; // node strings
+    std::vector<const char*> flags;                            // skip flags set
+    std::map<std::string, std::string> shaders;                // key to node name
+    std::map<std::string, std::string> displacements;
+    std::vector<std::string> attributeKeys;
+    const char* shadersNamespace;
+};
+
+// The documents and node strings of a node reach its ProcArgs: the files are
+// read, merged with the node strings under the skip flags, and resolved.
+TEST_F(ProcInitTest, BuildsAssignmentsFromDocumentsAndNodeStrings)
+{
+    for (const char* name : {"A", "B", "ns:A", "ns:B", "look:A", "D"})
+        MakeNode("standard", name);
+    const OverrideCase cases[] = {
+        {"a document and a node string over it",
+         R"({"namespace": "ns", "shaders": {"A": ["/r/x", "/r/y"]}, "attributes": {"/r": {"matte": true}}})",
+         nullptr,
+         {{"shadersAssignation", R"({"B": ["/r/x"]})"}, {"attributes", R"({"b": {"opaque": false}})"}},
+         {},
+         {{"/r/x", "ns:B"}, {"/r/y", "ns:A"}},
+         {},
+         {"/r", "b"},
+         "ns:"},
+        {"a second document replaces a shader's list", R"({"shaders": {"A": ["/r/x", "/r/y"]}})",
+         R"({"shaders": {"A": ["/r/z"]}, "displacement": {"D": ["/r"]}})", {}, {}, {{"/r/z", "A"}}, {{"/r", "D"}},
+         {}, ""},
+        {"a document that is not JSON leaves the node strings", "{not json", nullptr,
+         {{"shadersAssignation", R"({"B": ["/r"]})"}}, {}, {{"/r", "B"}}, {}, {}, ""},
+        {"skipping the document", R"({"shaders": {"A": ["/r"]}})", nullptr,
+         {{"displacementsAssignation", R"({"D": ["/d"]})"}}, {"skipJsonFile"}, {}, {{"/d", "D"}}, {}, ""},
+        {"skipping shaders keeps the node's namespace", R"({"namespace": "ns", "shaders": {"A": ["/r"]}})", nullptr,
+         {{"shadersNamespace", "look"}}, {"skipShaders"}, {}, {}, {}, "look:"},
+        // ":A" is not in the scene, so the plain name is used.
+        {"an empty document namespace", R"({"namespace": "", "shaders": {"A": ["/r"]}})", nullptr, {}, {},
+         {{"/r", "A"}}, {}, {}, ":"},
+        {"no document at all", nullptr, nullptr, {{"shadersAssignation", R"({"A": ["/r"], "missing": ["/m"]})"}},
+         {}, {{"/r", "A"}}, {}, {}, ""},
+    };
+    int index = 0;
+    for (const OverrideCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string id = std::to_string(index++);
+        AtNode* node = MakeProcedural("holder" + id, "");
+        if (c.document)
+        {
+            const std::string path = ScratchPath("look" + id + ".json");
+            WriteTextFile(path, c.document);
+            DeclareString(node, "jsonFile", path);
+        }
+        if (c.secondary)
+        {
+            const std::string path = ScratchPath("second" + id + ".json");
+            WriteTextFile(path, c.secondary);
+            DeclareString(node, "secondaryJsonFile", path);
+        }
+        for (const auto& text : c.strings)
+            DeclareString(node, text.first, text.second);
+        for (const char* flag : c.flags)
+            DeclareBool(node, flag, true);
+
+        PreparedArgs args(Prepare(node));
+        std::map<std::string, std::string> shaders, displacements;
+        for (const auto& entry : args->shaders)
+            shaders[entry.first] = AiNodeGetName(entry.second);
+        for (const auto& entry : args->displacements)
+            displacements[entry.first] = AiNodeGetName(entry.second);
+        EXPECT_EQ(shaders, c.shaders);
+        EXPECT_EQ(displacements, c.displacements);
+        EXPECT_EQ(args->hasDisplacements, !c.displacements.empty());
+        EXPECT_EQ(args->attributeKeys, c.attributeKeys);
+        EXPECT_EQ(args->shadersNamespace, c.shadersNamespace);
+    }
+}
+
+TEST_F(ProcInitTest, ReadsTheShadersAttributeAndThePathRemapping)
+{
+    AtNode* node = MakeProcedural("holder", "");
+    DeclareString(node, "shadersAttribute", "look");
+    setenv("PATH_REMAPPING", R"({"/old": "/new", "": "/skipped", "/n": 3})", 1);
+    PreparedArgs args(Prepare(node));
+    unsetenv("PATH_REMAPPING");
+    EXPECT_TRUE(args->hasShadersAttribute);
+    EXPECT_EQ(args->shadersAttribute, "look");
+    EXPECT_EQ(args->pathRemapping, (std::map<std::string, std::string>{{"/old", "/new"}}));
+
+    AtNode* plain = MakeProcedural("plain", "");
+    setenv("PATH_REMAPPING", "{not json", 1);
+    PreparedArgs without(Prepare(plain));
+    unsetenv("PATH_REMAPPING");
+    EXPECT_FALSE(without->hasShadersAttribute);
+    EXPECT_TRUE(without->pathRemapping.empty());
 }
 
 } // namespace
