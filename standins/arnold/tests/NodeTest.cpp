@@ -381,6 +381,44 @@ TEST_F(NodeTest, ResetParameterRestoresTheDefault)
    EXPECT_FALSE(AiNodeIsLinked(n, "Kd_color"));
 }
 
+void InstalledParameters(AtList* params, AtMetaDataStore* mds)
+{
+   AiNodeParamInt(params, -1, "count", 3);
+   AiNodeParamArray(params, -1, "weights", AiArrayAllocate(0, 1, AI_TYPE_FLOAT));
+   AiNodeParamInt(params, -1, "count", 4); // declared twice: ignored with a warning
+   AiMetaDataSetStr(mds, "count", "desc", "how many");
+}
+
+const AtCommonMethods kInstalledCommon = { InstalledParameters, nullptr, nullptr, nullptr };
+const AtNodeMethods kInstalledMethods = { &kInstalledCommon, nullptr };
+
+TEST_F(NodeTest, TypesInstalledFromCodeLastForTheSession)
+{
+   AiNodeEntryInstall(AI_NODE_DRIVER, AI_TYPE_NONE, "test_driver", "in-test", &kInstalledMethods, AI_VERSION);
+   const AtNodeEntry* e = AiNodeEntryLookUp("test_driver");
+   ASSERT_NE(e, nullptr);
+   EXPECT_EQ(AiNodeEntryGetNumParams(e), 3);
+   const char* desc = nullptr;
+   EXPECT_TRUE(AiMetaDataGetStr(e, "count", "desc", &desc));
+   EXPECT_STREQ(desc, "how many");
+   AtNode* n = AiNode("test_driver");
+   EXPECT_EQ(AiNodeGetInt(n, "count"), 3);
+   EXPECT_EQ(AiNodeGetArray(n, "weights")->type, AI_TYPE_FLOAT);
+   bool listed = false;
+   AtNodeEntryIterator* it = AiUniverseGetNodeEntryIterator(AI_NODE_DRIVER);
+   while (!AiNodeEntryIteratorFinished(it))
+      listed = listed || AiNodeEntryIteratorGetNext(it) == e;
+   AiNodeEntryIteratorDestroy(it);
+   EXPECT_TRUE(listed);
+   AiNodeEntryUninstall("test_driver");
+   EXPECT_EQ(AiNodeEntryLookUp("test_driver"), nullptr);
+   EXPECT_EQ(AiNodeGetInt(n, "count"), 3) << "nodes of an uninstalled type stay usable";
+   AiNodeEntryInstall(AI_NODE_DRIVER, AI_TYPE_NONE, "test_driver", "in-test", &kInstalledMethods, AI_VERSION);
+   AiEnd();
+   AiBegin();
+   EXPECT_EQ(AiNodeEntryLookUp("test_driver"), nullptr) << "installed types end with the session";
+}
+
 TEST(SessionLessTest, NodesNeedASession)
 {
    AiStandinMessageCapture capture;
