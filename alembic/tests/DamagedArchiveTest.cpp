@@ -1,0 +1,309 @@
+// Damaged, truncated and hostile archives: the reader reports errors and
+// never reads outside the file, loops or crashes.
+#include "TestPaths.h"
+
+#include "ArchiveWalk.h"
+
+#include <Alembic/Abc/All.h>
+#include <Alembic/AbcCoreFactory/All.h>
+#include <Alembic/AbcCoreOgawa/All.h>
+#include <Alembic/Ogawa/All.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <sstream>
+
+using namespace Alembic::Abc;
+namespace Ogawa = Alembic::Ogawa;
+namespace fs = std::filesystem;
+using AlembicTools::ReadEverything;
+using AlembicTools::WalkCounts;
+
+namespace {
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+template <class T>
+void poke(std::string &bytes, uint64_t pos, T v)
+{
+    ASSERT_LE(pos + sizeof(T), bytes.size());
+    std::memcpy(&bytes[size_t(pos)], &v, sizeof(T));
+}
+
+// A small archive with an object tree, a scalar string, a rank-2 array and
+// an array of points.
+std::string writeFixture()
+{
+    const std::string path = TempPath("damage_fixture.abc");
+    OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+    OObject a(archive.getTop(), "a");
+    OObject b(a, "b");
+    OStringProperty s(b.getProperties(), "label");
+    s.set("MARKab");
+    OFloatArrayProperty grid(b.getProperties(), "grid");
+    const std::vector<float> values = {1, 2, 3, 4, 5, 6};
+    Dimensions dims;
+    dims.setRank(2);
+    dims[0] = 2;
+    dims[1] = 3;
+    grid.set(FloatArraySample(values.data(), dims));
+    OP3fArrayProperty p(b.getProperties(), "P");
+    std::vector<V3f> pts(4, V3f(1, 2, 3));
+    p.set(P3fArraySample(pts));
+    return path;
+}
+
+struct FixtureLayout
+{
+    uint64_t topGroup = 0;     // the top object's group
+    uint64_t aGroup = 0;       // /a's group
+    uint64_t aChildSlot = 0;   // where /a's group refers to /a/b
+    uint64_t bCompoundSlot = 0; // where /a/b's group refers to its properties
+    uint64_t pSlot = 0;        // where /a/b's compound refers to the group of "P"
+    uint64_t pDataRef = 0;     // the data blob of P's sample
+};
+
+FixtureLayout locate(const std::string &path)
+{
+    FixtureLayout l;
+    Ogawa::IArchive ar(path);
+    Ogawa::IGroupPtr root = ar.getGroup();
+    Ogawa::IGroupPtr top = root->getGroup(2, root);
+    l.topGroup = top->getPos();
+    Ogawa::IGroupPtr a = top->getGroup(1, top);
+    l.aGroup = a->getPos();
+    l.aChildSlot = a->getPos() + 8 + 8 * 1;
+    Ogawa::IGroupPtr b = a->getGroup(1, a);
+    l.bCompoundSlot = b->getPos() + 8;
+    Ogawa::IGroupPtr props = b->getGroup(0, b);
+    l.pSlot = props->getPos() + 8 + 8 * 2;
+    Ogawa::IGroupPtr p = props->getGroup(2, props);
+    l.pDataRef = Ogawa::refPosition(p->getChildRef(0));
+    return l;
+}
+
+AbcA::ObjectReaderPtr objectB(const AbcA::ArchiveReaderPtr &ar)
+{
+    return ar->getTop()->getChild("a")->getChild("b");
+}
+
+} // namespace
+
+// Every shared archive, truncated at a spread of lengths and with bytes
+// flipped at fixed pseudo-random places, is read through completely.
+TEST(DamagedArchives, TruncatedAndBitFlippedSharedArchivesReadWithoutHarm)
+{
+    std::vector<std::string> files;
+    for (const auto &e : fs::directory_iterator(SharedAbc("")))
+    {
+        if (e.path().extension() == ".abc") { files.push_back(e.path().string()); }
+    }
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty());
+    const std::string variant = TempPath("damaged_variant.abc");
+    uint64_t rng = 0x9E3779B97F4A7C15ULL;
+    auto next = [&rng]() {
+        rng ^= rng << 13;
+        rng ^= rng >> 7;
+        rng ^= rng << 17;
+        return rng;
+    };
+    for (const std::string &file : files)
+    {
+        const std::string original = readFile(file);
+        const bool readable = fs::exists(file + ".listing");
+        if (readable) { EXPECT_EQ(ReadEverything(file).failures, 0u) << file; }
+        if (original.empty()) { continue; }
+
+        const size_t n = original.size();
+        const size_t cuts[] = {0, 5, 15, 16, 17, 64, n / 5, n / 3, n / 2, (2 * n) / 3, n - 100, n - 9, n - 1};
+        for (size_t cut : cuts)
+        {
+            if (cut >= n) { continue; }
+            writeFile(variant, original.substr(0, cut));
+            const WalkCounts c = ReadEverything(variant);
+            // The root group sits at the end: a cut file cannot open.
+            if (readable) { EXPECT_GT(c.failures, 0u) << file << " cut at " << cut; }
+        }
+        for (int v = 0; v < 24; ++v)
+        {
+            std::string damaged = original;
+            // Half the variants hit the end, where groups and headers live.
+            const size_t span = (v % 2) ? std::min<size_t>(n, 2048) : n;
+            for (int k = 0; k < 3; ++k)
+            {
+                const size_t pos = n - span + size_t(next() % span);
+                damaged[pos] = char(uint8_t(damaged[pos]) ^ uint8_t(1u << (next() % 8)));
+            }
+            writeFile(variant, damaged);
+            ReadEverything(variant, 2);
+        }
+    }
+}
+
+TEST(DamagedArchives, OpenTimeDamageMakesTheFactoryReturnAnInvalidArchive)
+{
+    const std::string good = readFile(writeFixture());
+    struct Case
+    {
+        const char *name;
+        size_t pos;
+        uint8_t value;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"not frozen", 5, 0x00, "not cleanly closed"},
+        {"version 2", 7, 0x02, "Unsupported Ogawa version"},
+        {"bad magic", 0, 'X', "Not an Ogawa file"},
+        {"root past the end", 15, 0x7f, "outside"},
+        {"archive version 1", 24, 0x01, "Unsupported file version"},
+    };
+    const std::string path = TempPath("damaged_open.abc");
+    for (const Case &c : cases)
+    {
+        std::string bytes = good;
+        bytes[c.pos] = char(c.value);
+        writeFile(path, bytes);
+        Alembic::AbcCoreFactory::IFactory factory;
+        Alembic::AbcCoreFactory::IFactory::CoreType type;
+        IArchive archive = factory.getArchive(path, type);
+        EXPECT_FALSE(archive.valid()) << c.name;
+        EXPECT_EQ(type, Alembic::AbcCoreFactory::IFactory::kUnknown) << c.name;
+        EXPECT_NE(factory.getLastError().find(c.message), std::string::npos)
+            << c.name << ": " << factory.getLastError();
+    }
+
+    writeFile(path, std::string("\x89HDF\r\n\x1a\n", 8) + std::string(100, '\0'));
+    Alembic::AbcCoreFactory::IFactory factory;
+    Alembic::AbcCoreFactory::IFactory::CoreType type;
+    EXPECT_FALSE(factory.getArchive(path, type).valid());
+    EXPECT_EQ(type, Alembic::AbcCoreFactory::IFactory::kHDF5);
+}
+
+// Each fixture breaks one structure; reading it throws the library's
+// exception (and leaves the rest of the archive readable).
+TEST(DamagedArchives, StructuralDamageIsReportedWhereItIsMet)
+{
+    const std::string fixture = writeFixture();
+    const std::string good = readFile(fixture);
+    const FixtureLayout l = locate(fixture);
+    const std::string path = TempPath("damaged_structure.abc");
+    typedef std::function<void(std::string &)> Patch;
+    typedef std::function<void(const AbcA::ArchiveReaderPtr &)> Read;
+    struct Case
+    {
+        const char *name;
+        Patch patch;
+        Read read;
+    };
+    const Case cases[] = {
+        {"child object refers to an ancestor", [&](std::string &f) { poke<uint64_t>(f, l.aChildSlot, l.topGroup); },
+         [](const AbcA::ArchiveReaderPtr &ar) { objectB(ar); }},
+        {"child object refers to its parent", [&](std::string &f) { poke<uint64_t>(f, l.aChildSlot, l.aGroup); },
+         [](const AbcA::ArchiveReaderPtr &ar) { objectB(ar); }},
+        {"properties refer into the header", [&](std::string &f) { poke<uint64_t>(f, l.bCompoundSlot, 4); },
+         [](const AbcA::ArchiveReaderPtr &ar) { objectB(ar)->getProperties(); }},
+        {"array group missing its samples", [&](std::string &f) { poke<uint64_t>(f, l.pSlot, 0); },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             AbcA::ArraySamplePtr s;
+             objectB(ar)->getProperties()->getArrayProperty("P")->getSample(0, s);
+         }},
+        {"sample blob larger than the file", [&](std::string &f) { poke<uint64_t>(f, l.pDataRef, 1ULL << 40); },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             AbcA::ArraySamplePtr s;
+             objectB(ar)->getProperties()->getArrayProperty("P")->getSample(0, s);
+         }},
+        {"sample blob of a ragged size", [&](std::string &f) { poke<uint64_t>(f, l.pDataRef, 16 + 12 * 4 - 1); },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             AbcA::ArraySamplePtr s;
+             objectB(ar)->getProperties()->getArrayProperty("P")->getSample(0, s);
+         }},
+        {"more strings than values",
+         [&](std::string &f) {
+             const size_t at = f.find("MARKab");
+             ASSERT_NE(at, std::string::npos);
+             f[at + 4] = '\0';
+         },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             std::string v;
+             objectB(ar)->getProperties()->getScalarProperty("label")->getSample(0, &v);
+         }},
+        {"dimensions smaller than the data",
+         [&](std::string &f) {
+             const uint64_t dims[2] = {2, 3};
+             const size_t at = f.find(std::string(reinterpret_cast<const char *>(dims), 16));
+             ASSERT_NE(at, std::string::npos);
+             poke<uint64_t>(f, at + 8, 2);
+         },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             AbcA::ArraySamplePtr s;
+             objectB(ar)->getProperties()->getArrayProperty("grid")->getSample(0, s);
+         }},
+        {"dimensions whose product overflows",
+         [&](std::string &f) {
+             const uint64_t dims[2] = {2, 3};
+             const size_t at = f.find(std::string(reinterpret_cast<const char *>(dims), 16));
+             ASSERT_NE(at, std::string::npos);
+             poke<uint64_t>(f, at, 1ULL << 62);
+             poke<uint64_t>(f, at + 8, 8);
+         },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             AbcA::ArraySamplePtr s;
+             objectB(ar)->getProperties()->getArrayProperty("grid")->getSample(0, s);
+         }},
+    };
+    for (const Case &c : cases)
+    {
+        std::string bytes = good;
+        c.patch(bytes);
+        writeFile(path, bytes);
+        AbcA::ArchiveReaderPtr ar = Alembic::AbcCoreOgawa::ReadArchive()(path);
+        EXPECT_THROW(c.read(ar), Alembic::Util::Exception) << c.name;
+        // The walk reads everything else and counts the damage.
+        const WalkCounts w = ReadEverything(ar);
+        EXPECT_GT(w.failures, 0u) << c.name;
+        EXPECT_GE(w.objects, 2u) << c.name;
+    }
+}
+
+// Instances whose sources are missing or point at each other stay plain
+// objects instead of looping.
+TEST(DamagedArchives, CyclicAndDanglingInstancesDoNotLoop)
+{
+    const std::string path = TempPath("instance_cycle.abc");
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        AbcA::MetaData md;
+        md.set("isInstance", "1");
+        OObject x(archive.getTop(), "x", md);
+        OObject y(archive.getTop(), "y", md);
+        OObject z(archive.getTop(), "z", md);
+        OStringProperty(x.getProperties(), ".instanceSource").set("/y");
+        OStringProperty(y.getProperties(), ".instanceSource").set("/x");
+        OStringProperty(z.getProperties(), ".instanceSource").set("/nowhere/at/all");
+    }
+    IArchive archive(Alembic::AbcCoreOgawa::ReadArchive(), path);
+    for (const char *name : {"x", "y", "z"})
+    {
+        IObject o(archive.getTop(), name);
+        ASSERT_TRUE(o.valid()) << name;
+        EXPECT_FALSE(o.isInstanceRoot()) << name;
+        EXPECT_EQ(o.getFullName(), std::string("/") + name);
+        EXPECT_TRUE(o.getProperties().getPropertyHeader(".instanceSource") != nullptr) << name;
+    }
+}
