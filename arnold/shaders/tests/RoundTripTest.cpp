@@ -156,13 +156,17 @@ TEST_F(RoundTrip, ExportedNetworkComesBackWithItsNodesValuesAndLinks)
                 for (AtUInt32 i = 0; i < a->nelements; ++i)
                 {
                     if (a->type == AI_TYPE_NODE)
+                    {
                         EXPECT_EQ(pairs.at(static_cast<AtNode*>(AiArrayGetPtr(a, i))), AiArrayGetPtr(b, i)) << name;
+                    }
                     else if (a->type == AI_TYPE_FLOAT)
+                    {
                         EXPECT_EQ(AiArrayGetFlt(a, i), AiArrayGetFlt(b, i)) << name;
+                    }
                 }
                 continue;
             }
-            for (const std::string input : {std::string(name), std::string(name) + ".x", std::string(name) + ".y",
+            for (const std::string& input : {std::string(name), std::string(name) + ".x", std::string(name) + ".y",
                                             std::string(name) + ".z", std::string(name) + ".r",
                                             std::string(name) + ".g", std::string(name) + ".b"})
             {
@@ -171,10 +175,14 @@ TEST_F(RoundTrip, ExportedNetworkComesBackWithItsNodesValuesAndLinks)
                 AtNode* rebuiltSource = AiNodeGetLink(rebuilt, input.c_str(), &compB);
                 EXPECT_EQ(source ? pairs.at(source) : nullptr, rebuiltSource) << input;
                 if (source)
+                {
                     EXPECT_EQ(compA, compB) << input;
+                }
             }
             if (!AiNodeIsLinked(original, name))
+            {
                 EXPECT_TRUE(ValuesEqual(original, rebuilt, name, type)) << name;
+            }
         }
         AiParamIteratorDestroy(it);
     }

@@ -78,7 +78,7 @@ class TindralBuild : public TindralSession
 
 TEST_F(TindralBuild, RebuildsNodesNamedAfterTheShaderWithTheirStoredValues)
 {
-    AtNode* look = MakeTindral("look", WriteMixedNetwork("values.abc"), "mat");
+    MakeTindral("look", WriteMixedNetwork("values.abc"), "mat");
     Render();
 
     AtNode* root = Node("look_mat:mat");
@@ -110,7 +110,7 @@ TEST_F(TindralBuild, RebuildsNodesNamedAfterTheShaderWithTheirStoredValues)
 
 TEST_F(TindralBuild, CreatesOnlyArnoldShaderNodesAndSaysWhyOthersAreMissing)
 {
-    AtNode* look = MakeTindral("look", WriteMixedNetwork("types.abc"), "mat");
+    MakeTindral("look", WriteMixedNetwork("types.abc"), "mat");
     Render();
 
     EXPECT_EQ(Node("look_mat:prman"), nullptr);
@@ -149,7 +149,7 @@ TEST_F(TindralBuild, LinksWholeOutputsComponentsElementsAndTheTerminal)
 
 TEST_F(TindralBuild, FillsNodeArraysFromElementInputsAndBoundsTheirIndex)
 {
-    AtNode* look = MakeTindral("look", WriteMixedNetwork("arrays.abc"), "mat");
+    MakeTindral("look", WriteMixedNetwork("arrays.abc"), "mat");
     Render();
     AtNode* root = Node("look_mat:mat");
     ASSERT_NE(root, nullptr) << LogText();
