@@ -3,25 +3,13 @@
 #include "ProcArgs.h"
 
 #include <HashString.h>
+#include <JsonUtils.h>
 
 #include <charconv>
 #include <sstream>
 
 namespace
 {
-
-std::string StyledText(const Json::Value& value)
-{
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#endif
-    Json::StyledWriter writer;
-    return writer.write(value);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-}
 
 std::string ConcatenatedKeys(const ShaderMap& map)
 {
@@ -63,7 +51,7 @@ std::string MakeCacheKey(const ProcArgs& args)
     out << HashString(args.filename) << "@" << ShortestDoubleText(args.frame) << "@"
         << HashString(ConcatenatedKeys(args.shaders)) << "@"
         << HashString(ConcatenatedKeys(args.displacements)) << "@"
-        << HashString(StyledText(args.attributes));
+        << HashString(JsonStyledText(args.attributes));
     AppendText(out, args.objectpath);
     AppendAssignedNodes(out, args.shaders);
     AppendAssignedNodes(out, args.displacements);

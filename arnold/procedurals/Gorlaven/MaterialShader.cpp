@@ -5,9 +5,7 @@
 
 #include <PathUtil.h>
 
-#ifdef PELLORAN_WITH_MATERIALS
 #include <Alembic/AbcMaterial/All.h>
-#endif
 
 #include <exception>
 
@@ -31,7 +29,6 @@ AtNode* BuildShaderFromMaterial(const std::string& shaderName, const std::string
     if (EndsWith(materialName, ".message"))
         materialName = ReplaceAll(materialName, ".message", "");
     AiMsgDebug("[ABC] Create shader %s from ABC", materialName.c_str());
-#ifdef PELLORAN_WITH_MATERIALS
     try
     {
         Alembic::Abc::IObject child = args->materials.getChild(materialName);
@@ -46,8 +43,4 @@ AtNode* BuildShaderFromMaterial(const std::string& shaderName, const std::string
         AiMsgWarning("[ABC] Cannot build shader %s from its material: %s", shaderName.c_str(), e.what());
         return nullptr;
     }
-#else
-    (void)nodeName;
-    return nullptr;
-#endif
 }
