@@ -21,8 +21,9 @@ struct AtArray
 /// element (all keys): BYTE, INT, UINT, BOOLEAN and ENUM as int, FLOAT as
 /// double, RGB, RGBA, VECTOR, POINT and POINT2 as structs by value, STRING as
 /// const char*, POINTER and NODE as void*, ARRAY as AtArray*, MATRIX as
-/// AtMatrix* (a pointer to the matrix).
-AI_API AtArray* AiArray(AtUInt32 nelements, AtByte nkeys, AtByte type, ...);
+/// AtMatrix* (a pointer to the matrix). `type` is an int so that va_start is
+/// well defined; callers pass the same AI_TYPE_* constants.
+AI_API AtArray* AiArray(AtUInt32 nelements, AtByte nkeys, int type, ...);
 /// Creates a zero-filled array.
 AI_API AtArray* AiArrayAllocate(AtUInt32 nelements, AtByte nkeys, AtByte type);
 AI_API void AiArrayDestroy(AtArray* array);

@@ -165,9 +165,9 @@ AI_API AtArray* AiArrayAllocate(AtUInt32 nelements, AtByte nkeys, AtByte type)
    return NewArray(nelements, nkeys, type);
 }
 
-AI_API AtArray* AiArray(AtUInt32 nelements, AtByte nkeys, AtByte type, ...)
+AI_API AtArray* AiArray(AtUInt32 nelements, AtByte nkeys, int type, ...)
 {
-   ArrayData* a = NewArray(nelements, nkeys, type);
+   ArrayData* a = NewArray(nelements, nkeys, static_cast<AtByte>(type));
    if (!a)
       return nullptr;
    va_list args;
