@@ -43,16 +43,8 @@ void CheckParam(const ICompoundProperty &iParent, const AbcA::PropertyHeader &iH
     ASSERT_TRUE(s.getVals()) << iWhere;
     const size_t want = iSizes.of(param.getScope());
     if (want == 0 || s.getVals()->size() == 0) { return; }
-    const size_t perElement = param.getArrayExtent() * param.getDataType().getExtent() /
-                              TRAITS_EXTENT(PARAM);
-    EXPECT_EQ(s.getVals()->size(), want * perElement) << iWhere;
+    EXPECT_EQ(s.getVals()->size(), want * param.getArrayExtent()) << iWhere;
 }
-
-} // namespace
-
-#define TRAITS_EXTENT(PARAM) (PARAM().getDataType().getExtent())
-
-namespace {
 
 void CheckArbGeomParams(const ICompoundProperty &iArb, const ScopeSizes &iSizes, const ISampleSelector &iSS,
                         const std::string &iWhere)
