@@ -50,6 +50,14 @@ int RunExporter(ExporterOptions options, std::ostream& out)
     if (!options.libraries.empty())
         AiLoadPlugins(options.libraries.c_str());
 
+    // A folder passes the input check but holds no scene; it fails here like
+    // any scene that does not load, before anything is written.
+    if (InputIsFolder(options.assPath))
+    {
+        AiMsgError("[EXPORT] Cannot load the scene %s: it is a folder; no material library written",
+                   options.assPath.c_str());
+        return 1;
+    }
     if (AiASSLoad(options.assPath.c_str(), kSceneNodeMask) != 0)
     {
         AiMsgError("[EXPORT] Cannot load the scene %s; no material library written", options.assPath.c_str());

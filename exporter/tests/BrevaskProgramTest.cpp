@@ -55,7 +55,7 @@ void WriteFile(const std::string& path, const std::string& text)
 }
 
 // Runs Brevask from `folder` with the arguments; captures both streams.
-RunResult Run(const std::string& folder, const std::vector<std::string>& args)
+RunResult RunBrevask(const std::string& folder, const std::vector<std::string>& args)
 {
     std::string command = "cd " + Quote(folder) + " && " + Quote(std::string(PIPELINE_BIN_DIR) + "/Brevask");
     for (const std::string& a : args)
@@ -122,7 +122,7 @@ TEST_P(SharedScenesTest, OneMaterialPerRootWithTheSceneNetwork)
     const SharedSceneCase& c = GetParam();
     const std::string folder = TestFolder();
     const std::string archive = folder + "/out.abc";
-    const RunResult run = Run(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, SharedScene(c.file), archive});
+    const RunResult run = RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, SharedScene(c.file), archive});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("does not exists"), std::string::npos);
 
@@ -275,7 +275,7 @@ TEST_F(BrevaskCommandLineTest, HelpAndErrorsPrintTheOptionsAndEndWithZero)
     };
     for (const auto& args : cases)
     {
-        const RunResult run = Run(folder, args);
+        const RunResult run = RunBrevask(folder, args);
         EXPECT_EQ(run.status, 0) << ::testing::PrintToString(args);
         EXPECT_EQ(run.out.rfind("Allowed options:\n", 0), 0u) << ::testing::PrintToString(args) << run.out;
     }
@@ -284,7 +284,7 @@ TEST_F(BrevaskCommandLineTest, HelpAndErrorsPrintTheOptionsAndEndWithZero)
 
 TEST_F(BrevaskCommandLineTest, MissingInputIsOneLineAndStatusOne)
 {
-    const RunResult run = Run(folder, {"nowhere/missing.ass"});
+    const RunResult run = RunBrevask(folder, {"nowhere/missing.ass"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "nowhere/missing.ass does not exists !\n");
     EXPECT_FALSE(fs::exists(folder + "/nowhere"));
@@ -306,7 +306,7 @@ TEST_F(BrevaskCommandLineTest, InputWhoseStatusCannotBeTakenCountsAsMissing)
         inputs.push_back("locked/scene.ass");
     for (const std::string& input : inputs)
     {
-        const RunResult run = Run(folder, {input});
+        const RunResult run = RunBrevask(folder, {input});
         EXPECT_EQ(run.status, 1) << input;
         EXPECT_EQ(run.out, input + " does not exists !\n");
     }
@@ -331,7 +331,7 @@ TEST_F(BrevaskCommandLineTest, OutputNameAndPlacement)
     {
         std::vector<std::string> args = c.args;
         args.insert(args.begin(), {"-l", BREVASK_TEST_PLUGIN_DIR});
-        const RunResult run = Run(folder, args);
+        const RunResult run = RunBrevask(folder, args);
         const std::string archive = folder + "/" + c.archive;
         EXPECT_EQ(run.status, 0) << ::testing::PrintToString(args) << run.out;
         ASSERT_TRUE(fs::exists(archive)) << ::testing::PrintToString(args);
@@ -355,7 +355,7 @@ TEST_F(BrevaskCommandLineTest, NeverOverwritesTheInput)
     };
     for (const auto& args : cases)
     {
-        const RunResult run = Run(folder, args);
+        const RunResult run = RunBrevask(folder, args);
         EXPECT_EQ(run.status, 1) << ::testing::PrintToString(args);
         EXPECT_THAT(run.out, HasSubstr("is the input file")) << ::testing::PrintToString(args);
     }
@@ -378,7 +378,7 @@ TEST_F(BrevaskCommandLineTest, SceneThatDoesNotLoadIsAnError)
     for (const auto& c : cases)
     {
         const std::string log = folder + "/" + c.input + ".log";
-        const RunResult run = Run(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "--log", log, c.input});
+        const RunResult run = RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "--log", log, c.input});
         EXPECT_NE(run.status, 0) << c.input;
         EXPECT_FALSE(fs::exists(folder + "/" + c.archive)) << c.input;
         EXPECT_THAT(ReadFile(log), HasSubstr("Cannot load the scene " + std::string(c.input))) << c.input;
@@ -389,11 +389,11 @@ TEST_F(BrevaskCommandLineTest, PluginsComeOnlyFromTheGivenFolders)
 {
     // The test plug-in lies in the current folder; without "libraries" it
     // is not loaded, so its shader type stays unknown.
-    const RunResult without = Run(BREVASK_TEST_PLUGIN_DIR, {scene, folder + "/without.abc"});
+    const RunResult without = RunBrevask(BREVASK_TEST_PLUGIN_DIR, {scene, folder + "/without.abc"});
     EXPECT_EQ(without.status, 0) << without.out;
     EXPECT_TRUE(MaterialNames(folder + "/without.abc").empty());
 
-    const RunResult with = Run(BREVASK_TEST_PLUGIN_DIR, {"-l", ".", scene, folder + "/with.abc"});
+    const RunResult with = RunBrevask(BREVASK_TEST_PLUGIN_DIR, {"-l", ".", scene, folder + "/with.abc"});
     EXPECT_EQ(with.status, 0) << with.out;
     EXPECT_THAT(MaterialNames(folder + "/with.abc"), ElementsAre("surface"));
 }
@@ -411,7 +411,7 @@ protected:
         WriteFile(folder + "/scene.ass", text);
         archive = folder + "/scene.abc";
         logPath = folder + "/run.log";
-        return Run(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "--log", logPath, "scene.ass"});
+        return RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "--log", logPath, "scene.ass"});
     }
 
     std::string logPath;

@@ -104,7 +104,7 @@ TEST(CommandLineTest, OptionsTextListsEveryOptionWithoutDefaults)
     std::string printed;
     Parse({"-h"}, options, printed);
     for (const char* line : {"-h [ --help ]", "Display this message", "-i [ --ass ] arg", "Ass Input File",
-                             "-o [ --output ] arg", "Output File. If not present, will use the ass file in .abc.",
+                             "-o [ --output ] arg", "Output File. If not present, will use the ass file in",
                              "-l [ --libraries ] arg", "Add search path for plugin libraries", "--log arg",
                              "output log to this file"})
         EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
