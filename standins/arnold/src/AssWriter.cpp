@@ -1,7 +1,9 @@
 // Writing the universe as a scene file that AiASSLoad reads back to the
 // same nodes and values: "name", every parameter that differs from its
 // default or is linked, every user parameter; nodes in creation order.
+// With `binary`, large point, vector and index arrays are base-85 encoded.
 #include "ArrayData.h"
+#include "B85.h"
 #include "MessageLog.h"
 #include "Universe.h"
 
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace standin
 {
@@ -125,8 +128,52 @@ bool Writable(int type, int elemType)
    return true;
 }
 
-std::string ArrayText(const AtArray* a, AtEnum enumType)
+/// The encoded form of large POINT, VECTOR, POINT2 and UINT arrays (more
+/// than 16 scalar values), as 4.2 writers do; empty when text is kept.
+std::string EncodedArrayText(const AtArray* a)
 {
+   size_t n = ElementCount(a);
+   std::vector<uint32_t> words;
+   std::string packing;
+   if (a->type == AI_TYPE_POINT || a->type == AI_TYPE_VECTOR || a->type == AI_TYPE_POINT2)
+   {
+      size_t floats = n * (a->type == AI_TYPE_POINT2 ? 2 : 3);
+      if (floats <= 16)
+         return std::string();
+      words.resize(floats);
+      std::memcpy(words.data(), a->data, floats * sizeof(uint32_t));
+   }
+   else if (a->type == AI_TYPE_UINT)
+   {
+      if (n <= 16)
+         return std::string();
+      const unsigned int* v = static_cast<const unsigned int*>(a->data);
+      unsigned int max = 0;
+      for (size_t i = 0; i < n; ++i)
+         max = v[i] > max ? v[i] : max;
+      if (max >= 65536)
+         return std::string();
+      int bits = max < 256 ? 8 : 16;
+      packing = bits == 8 ? "B" : "C";
+      size_t perWord = 32 / static_cast<size_t>(bits);
+      words.assign((n + perWord - 1) / perWord, 0u);
+      for (size_t i = 0; i < n; ++i)
+         words[i / perWord] |= v[i] << (bits * (i % perWord));
+   }
+   else
+      return std::string();
+   return Format("%u %u b85%s\n ", a->nelements, unsigned(a->nkeys), AiParamGetTypeName(a->type)) + packing +
+          EncodeB85Words(words);
+}
+
+std::string ArrayText(const AtArray* a, AtEnum enumType, bool binary)
+{
+   if (binary)
+   {
+      std::string encoded = EncodedArrayText(a);
+      if (!encoded.empty())
+         return encoded;
+   }
    std::string s = Format("%u %u %s", a->nelements, unsigned(a->nkeys), AiParamGetTypeName(a->type));
    size_t n = ElementCount(a), size = ElementSize(a->type);
    int perLine = a->type == AI_TYPE_MATRIX || a->type == AI_TYPE_STRING || a->type == AI_TYPE_NODE ? 1 : 8;
@@ -140,10 +187,10 @@ std::string ArrayText(const AtArray* a, AtEnum enumType)
    return s;
 }
 
-std::string ValueText(const AtNode* node, const ValueRef& ref)
+std::string ValueText(const AtNode* node, const ValueRef& ref, bool binary)
 {
    if (ref.type == AI_TYPE_ARRAY)
-      return ref.value->ARRAY ? ArrayText(ref.value->ARRAY, ref.enumType) : std::string();
+      return ref.value->ARRAY ? ArrayText(ref.value->ARRAY, ref.enumType, binary) : std::string();
    if (ref.type == AI_TYPE_STRING)
       return Quote(*ref.str);
    if (ref.type == AI_TYPE_MATRIX)
@@ -222,7 +269,7 @@ const char* CategoryWord(int c)
    }
 }
 
-std::string NodeText(const AtNode* node)
+std::string NodeText(const AtNode* node, bool binary)
 {
    std::string out = node->entry->name + "\n{\n";
    out += " name " + (IsBare(node->name) ? node->name : Quote(node->name)) + "\n";
@@ -234,7 +281,7 @@ std::string NodeText(const AtNode* node)
       if (!IsDefault(node, i))
       {
          ValueRef ref = FindValue(node, p->name);
-         out += " " + p->name + " " + ValueText(node, ref) + "\n";
+         out += " " + p->name + " " + ValueText(node, ref, binary) + "\n";
       }
       WriteLinks(out, node, p->name);
    }
@@ -249,13 +296,13 @@ std::string NodeText(const AtNode* node)
       out += " declare " + u.name + " " + CategoryWord(u.category) + " " + type + "\n";
       ValueRef ref = FindValue(node, u.name);
       if (Writable(ref.type, ref.elemType))
-         out += " " + u.name + " " + ValueText(node, ref) + "\n";
+         out += " " + u.name + " " + ValueText(node, ref, binary) + "\n";
       WriteLinks(out, node, u.name);
       if (u.category == AI_USERDEF_INDEXED)
       {
          ValueRef idx = FindValue(node, u.name + "idxs");
          if (idx.user && idx.user->hidden && idx.value->ARRAY && ElementCount(idx.value->ARRAY))
-            out += " " + u.name + "idxs " + ValueText(node, idx) + "\n";
+            out += " " + u.name + "idxs " + ValueText(node, idx, binary) + "\n";
       }
    }
    return out + "}\n\n";
@@ -266,7 +313,7 @@ std::string NodeText(const AtNode* node)
 
 using namespace standin;
 
-AI_API int AiASSWrite(const char* filename, int mask, bool open_procs, bool)
+AI_API int AiASSWrite(const char* filename, int mask, bool open_procs, bool binary)
 {
    if (!AiUniverseIsActive())
    {
@@ -295,7 +342,7 @@ AI_API int AiASSWrite(const char* filename, int mask, bool open_procs, bool)
       text += "### host app: " + app + "\n";
    text += "\n\n\n";
    for (AtNode* node : NodesByMask(static_cast<unsigned int>(mask)))
-      text += NodeText(node);
+      text += NodeText(node, binary);
    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
    if (f != stdout)
       ok = std::fclose(f) == 0 && ok;

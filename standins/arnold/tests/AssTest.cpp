@@ -82,6 +82,38 @@ INSTANTIATE_TEST_SUITE_P(SharedData, SampleSceneTest, ::testing::ValuesIn(Sample
                             return n;
                          });
 
+// Damaged copies of every sample (cut short, bytes overwritten) load or fail
+// cleanly, never crash or hang.
+TEST_P(SampleSceneTest, DamagedCopiesFailCleanly)
+{
+   const std::string original = ReadFile(SharedData("ass/" + GetParam()));
+   ASSERT_FALSE(original.empty());
+   const char junk[] = { '{', '}', '"', '#', '\n', ' ', '9', '-', 'z', '!', '[', '.', '\0' };
+   uint32_t seed = 12345;
+   auto next = [&seed]() {
+      seed = seed * 1103515245u + 12345u;
+      return seed >> 8;
+   };
+   AiMsgSetConsoleFlags(AI_LOG_NONE);
+   for (int variant = 0; variant < 40; ++variant)
+   {
+      std::string text = original;
+      if (variant < 20)
+         text.resize(original.size() * static_cast<size_t>(variant) / 20);
+      else
+         for (int i = 0; i < 8; ++i)
+            text[next() % text.size()] = junk[next() % sizeof junk];
+      AiBegin();
+      AiMsgSetConsoleFlags(AI_LOG_NONE);
+      std::string path = WriteTemp("damaged.ass", text);
+      int status = AiASSLoad(path.c_str(), AI_NODE_ALL);
+      EXPECT_TRUE(status == AI_SUCCESS || status == AI_ERROR) << "variant " << variant;
+      EXPECT_EQ(AiASSWrite(TempPath("damaged_out.ass").c_str(), AI_NODE_ALL, false, true), AI_SUCCESS);
+      AiEnd();
+   }
+   AiMsgSetConsoleFlags(AI_LOG_WARNINGS | AI_LOG_ERRORS);
+}
+
 TEST(SampleScenes, AreThere)
 {
    EXPECT_GE(SampleScenes().size(), 9u) << "expected the samples in " << SharedData("ass");
@@ -349,6 +381,53 @@ TEST_F(AssLoadTest, WritesOnlyMaskedNodesAndReadsThemBack)
    EXPECT_FLOAT_EQ(AiNodeGetRGB(back, "color").g, 0.2f);
    EXPECT_FLOAT_EQ(AiNodeGetFlt(AiNodeLookUpByName("lamp"), "intensity"), 3.0f);
    EXPECT_EQ(AiNodeGetLink(AiNodeLookUpByName("lamp"), "color"), back);
+}
+
+TEST_F(AssLoadTest, WritesLargeArraysEncodedWhenAskedAndReadsThemBack)
+{
+   AtNode* mesh = AiNode("polymesh");
+   AiNodeSetStr(mesh, "name", "m");
+   const AtUInt32 n = 301;
+   AtArray* points = AiArrayAllocate(n, 2, AI_TYPE_POINT);
+   AtArray* small = AiArrayAllocate(n, 1, AI_TYPE_UINT);
+   AtArray* wide = AiArrayAllocate(n, 1, AI_TYPE_UINT);
+   AtArray* huge = AiArrayAllocate(n, 1, AI_TYPE_UINT);
+   AtArray* uvs = AiArrayAllocate(n, 1, AI_TYPE_POINT2);
+   for (AtUInt32 i = 0; i < n; ++i)
+   {
+      AiArraySetPnt(points, i, AiPoint(i * 0.1f, -1.0f, i % 3 == 0 ? 1.0f : 0.0f));
+      AiArraySetPnt(points, n + i, AiPoint(1e-30f, 3.0f, -0.0f));
+      AiArraySetUInt(small, i, i % 7);
+      AiArraySetUInt(wide, i, i * 100);
+      AiArraySetUInt(huge, i, i * 100000);
+      AiArraySetPnt2(uvs, i, AiPoint2(0.5f, i / 301.0f));
+   }
+   AiNodeSetArray(mesh, "vlist", points);
+   AiNodeSetArray(mesh, "vidxs", small);
+   AiNodeSetArray(mesh, "nidxs", wide);
+   AiNodeSetArray(mesh, "uvidxs", huge);
+   AiNodeSetArray(mesh, "uvlist", uvs);
+   AiNodeSetArray(mesh, "nsides", AiArray(4, 1, AI_TYPE_UINT, 3, 3, 3, 3));
+   std::map<std::string, std::string> before = SnapshotUniverse();
+
+   std::string encoded = TempPath("encoded.ass"), plain = TempPath("plain.ass");
+   ASSERT_EQ(AiASSWrite(encoded.c_str(), AI_NODE_ALL, false, true), 0);
+   ASSERT_EQ(AiASSWrite(plain.c_str(), AI_NODE_ALL, false, false), 0);
+   std::string text = ReadFile(encoded);
+   EXPECT_NE(text.find("vlist 301 2 b85POINT\n"), std::string::npos);
+   EXPECT_NE(text.find("uvlist 301 1 b85POINT2\n"), std::string::npos);
+   EXPECT_NE(text.find("vidxs 301 1 b85UINT\n B"), std::string::npos);
+   EXPECT_NE(text.find("nidxs 301 1 b85UINT\n C"), std::string::npos);
+   EXPECT_NE(text.find("uvidxs 301 1 UINT\n"), std::string::npos) << "values of 65536 and more stay text";
+   EXPECT_NE(text.find("nsides 4 1 UINT\n"), std::string::npos) << "small arrays stay text";
+   EXPECT_EQ(ReadFile(plain).find("b85"), std::string::npos);
+   for (const std::string& file : { encoded, plain })
+   {
+      AiEnd();
+      AiBegin();
+      ASSERT_EQ(AiASSLoad(file.c_str(), AI_NODE_ALL), 0) << file;
+      EXPECT_EQ(SnapshotUniverse(), before) << file;
+   }
 }
 
 TEST_F(AssLoadTest, WriteToAnUnwritablePathFails)
