@@ -1,0 +1,153 @@
+// Shader networks rebuilt from materials: which network nodes become Arnold
+// nodes, their parameters, their links and node-array inputs, the terminal.
+
+#include "PelloranTestSupport.h"
+
+#include "NodeCollector.h"
+#include "OpenArchive.h"
+#include "ProcArgs.h"
+#include "parseAttributes.h"
+
+#include <Alembic/AbcCoreOgawa/All.h>
+#include <Alembic/AbcMaterial/All.h>
+
+using namespace pelloran_test;
+namespace Abc = Alembic::Abc;
+namespace Mat = Alembic::AbcMaterial;
+
+namespace
+{
+
+// A shader with node-array and float-array inputs.
+void SwitchParameters(AtList* params, AtMetaDataStore*)
+{
+    AiParameterArray("inputs", AiArrayAllocate(0, 1, AI_TYPE_NODE));
+    AiParameterArray("layers", AiArrayAllocate(0, 1, AI_TYPE_FLOAT));
+}
+void SwitchInitialize(AtNode*, AtParamValue*) {}
+void SwitchUpdate(AtNode*, AtParamValue*) {}
+void SwitchFinish(AtNode*) {}
+AtCommonMethods switchCommon = {SwitchParameters, SwitchInitialize, SwitchUpdate, SwitchFinish};
+AtNodeMethods switchMethods = {&switchCommon, nullptr};
+
+void WriteNetwork(Mat::OMaterialSchema& schema, bool withTerminal)
+{
+    schema.addNetworkNode("net:root", "arnold", "standard");
+    schema.addNetworkNode("net:tex", "arnold", "image");
+    schema.addNetworkNode("net:switch", "arnold", "test_switch");
+    schema.addNetworkNode("net:prman", "prman", "PxrSurface");
+    schema.addNetworkNode("net:unknown", "arnold", "no_such_type");
+
+    Abc::OCompoundProperty root = schema.getNetworkNodeParameters("net:root");
+    Abc::OFloatProperty(root, "Kd").set(0.25f);
+    Abc::OStringProperty(root, "name").set("not copied");
+    Abc::OCompoundProperty tex = schema.getNetworkNodeParameters("net:tex");
+    Abc::OStringProperty(tex, "filename").set("C:\\textures\\metal.tx");
+
+    schema.setNetworkNodeConnection("net:root", "Kd_color", "net:tex", "");
+    schema.setNetworkNodeConnection("net:root", "Ks_color.r", "net:tex", "r");
+    schema.setNetworkNodeConnection("net:root", "Ks", "net:prman", "");
+    schema.setNetworkNodeConnection("net:switch", "inputs[2]", "net:tex", "");
+    schema.setNetworkNodeConnection("net:switch", "inputs[4].r", "net:root", "");
+    schema.setNetworkNodeConnection("net:switch", "layers[1]", "net:tex", "");
+    if (withTerminal)
+        schema.setNetworkTerminal("arnold", "surface", "net:root", "out");
+}
+
+std::string WriteLibrary(bool withTerminal)
+{
+    const std::string path = ScratchPath(withTerminal ? "network.abc" : "network-open.abc");
+    Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+    Abc::OObject materials(archive.getTop(), "materials");
+    Mat::OMaterial material(materials, "net");
+    WriteNetwork(material.getSchema(), withTerminal);
+    return path;
+}
+
+class NetworkBuildTest : public UniverseTest
+{
+protected:
+    void SetUp() override
+    {
+        UniverseTest::SetUp();
+        AiNodeEntryInstall(AI_NODE_SHADER, AI_TYPE_RGB, "test_switch", "tests", &switchMethods, "1");
+        procedural = MakeProcedural("holder", "");
+        args.reset(new ProcArgs(""));
+        collector.reset(new NodeCollector(pluginData->lock, procedural));
+        args->nodeCollector = collector.get();
+        args->pathRemapping["C:/textures"] = "/mnt/textures";
+    }
+
+    AtNode* Build(bool withTerminal)
+    {
+        archive = OpenArchive(WriteLibrary(withTerminal));
+        EXPECT_TRUE(archive.valid());
+        return parseAttributes(archive.getTop().getChild("materials").getChild("net"), "ns:net", args.get());
+    }
+
+    AtNode* procedural = nullptr;
+    Abc::IArchive archive;
+    std::unique_ptr<ProcArgs> args;
+    std::unique_ptr<NodeCollector> collector;
+};
+
+TEST_F(NetworkBuildTest, BuildsTheArnoldNodesNamedAfterTheShader)
+{
+    AiStandinMessageCapture capture;
+    AtNode* shader = Build(true);
+    ASSERT_NE(shader, nullptr);
+    EXPECT_STREQ(AiNodeGetName(shader), "ns:net");
+    EXPECT_FLOAT_EQ(AiNodeGetFlt(shader, "Kd"), 0.25f);
+
+    AtNode* tex = AiNodeLookUpByName("ns:net_net:tex");
+    AtNode* switcher = AiNodeLookUpByName("ns:net_net:switch");
+    ASSERT_NE(tex, nullptr);
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_STREQ(AiNodeGetStr(tex, "filename"), "/mnt/textures/metal.tx");
+    EXPECT_EQ(AiNodeLookUpByName("ns:net_net:prman"), nullptr);
+    EXPECT_EQ(AiNodeLookUpByName("ns:net_net:unknown"), nullptr);
+
+    // Every node made is handed to the collector, in the material's order.
+    ASSERT_EQ(collector->GetNumNodes(), 3);
+    EXPECT_EQ(collector->GetNode(0), shader);
+    EXPECT_EQ(collector->GetNode(1), tex);
+    EXPECT_EQ(collector->GetNode(2), switcher);
+    EXPECT_TRUE(Lines(capture, AI_LOG_ERRORS).empty());
+}
+
+TEST_F(NetworkBuildTest, LinksWholeOutputsComponentsAndNodeArrayElements)
+{
+    AtNode* shader = Build(true);
+    ASSERT_NE(shader, nullptr);
+    AtNode* tex = AiNodeLookUpByName("ns:net_net:tex");
+    AtNode* switcher = AiNodeLookUpByName("ns:net_net:switch");
+    ASSERT_NE(switcher, nullptr);
+
+    EXPECT_EQ(AiNodeGetLink(shader, "Kd_color"), tex);
+    int component = -2;
+    EXPECT_EQ(AiNodeGetLink(shader, "Ks_color.r", &component), tex);
+    EXPECT_EQ(component, 0);
+    // The network node of another target was not built, so nothing links.
+    EXPECT_FALSE(AiNodeIsLinked(shader, "Ks"));
+
+    // "inputs[2]" and "inputs[4].r" fill a node array; the gaps stay null.
+    AtArray* inputs = AiNodeGetArray(switcher, "inputs");
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_EQ(inputs->nelements, 5u);
+    for (unsigned i : {0u, 1u, 3u})
+        EXPECT_EQ(AiArrayGetPtr(inputs, i), nullptr) << i;
+    EXPECT_EQ(AiArrayGetPtr(inputs, 2), tex);
+    EXPECT_EQ(AiArrayGetPtr(inputs, 4), shader);
+
+    // An element of an array of another type is linked by its whole name.
+    EXPECT_TRUE(AiNodeIsLinked(switcher, "layers[1]"));
+}
+
+TEST_F(NetworkBuildTest, AMaterialWithoutSurfaceTerminalGivesNoShader)
+{
+    EXPECT_EQ(Build(false), nullptr);
+    EXPECT_EQ(collector->GetNumNodes(), 3);
+    EXPECT_NE(AiNodeLookUpByName("ns:net_net:root"), nullptr);
+}
+
+} // namespace
