@@ -113,11 +113,16 @@ struct SharedSceneCase
     std::vector<std::pair<std::string, std::string>> absentParams; // node, param
 };
 
-class SharedScenesTest : public ::testing::TestWithParam<SharedSceneCase>
+void PrintTo(const SharedSceneCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class BrevaskSharedScenesTest : public ::testing::TestWithParam<SharedSceneCase>
 {
 };
 
-TEST_P(SharedScenesTest, OneMaterialPerRootWithTheSceneNetwork)
+TEST_P(BrevaskSharedScenesTest, OneMaterialPerRootWithTheSceneNetwork)
 {
     const SharedSceneCase& c = GetParam();
     const std::string folder = TestFolder();
@@ -241,7 +246,7 @@ const SharedSceneCase kSharedScenes[] = {
      {{"uvproj1:camtr1", "camera"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Brevask, SharedScenesTest, ::testing::ValuesIn(kSharedScenes),
+INSTANTIATE_TEST_SUITE_P(Data, BrevaskSharedScenesTest, ::testing::ValuesIn(kSharedScenes),
                          [](const ::testing::TestParamInfo<SharedSceneCase>& info) {
                              std::string name = info.param.file;
                              name = name.substr(0, name.find('.'));

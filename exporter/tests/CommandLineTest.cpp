@@ -39,7 +39,7 @@ std::string Join(const std::vector<const char*>& args)
     return text;
 }
 
-TEST(CommandLineTest, FormsOfTheOptions)
+TEST(BrevaskOptionsTest, FormsOfTheOptions)
 {
     const CommandLineCase cases[] = {
         {{"scene.ass"}, true, "scene.ass", "", "", ""},
@@ -98,7 +98,7 @@ TEST(CommandLineTest, FormsOfTheOptions)
     }
 }
 
-TEST(CommandLineTest, OptionsTextListsEveryOptionWithoutDefaults)
+TEST(BrevaskOptionsTest, OptionsTextListsEveryOptionWithoutDefaults)
 {
     ExporterOptions options;
     std::string printed;

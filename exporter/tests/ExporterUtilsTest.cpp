@@ -32,7 +32,7 @@ struct NameCase
     const char* expected;
 };
 
-TEST(NetworkNodeNameTest, JoinsDropsMessageAndReplacesDots)
+TEST(BrevaskNamesTest, JoinsDropsMessageAndReplacesDots)
 {
     const NameCase cases[] = {
         {"mat.a", "file1.message", "mat_a:file1"},
@@ -48,13 +48,13 @@ TEST(NetworkNodeNameTest, JoinsDropsMessageAndReplacesDots)
         EXPECT_EQ(NetworkNodeName(c.root, c.node), c.expected) << c.root << " + " << c.node;
 }
 
-TEST(NetworkNodeNameTest, InterfaceNameKeepsTheNodeNameAsItIs)
+TEST(BrevaskNamesTest, InterfaceNameKeepsTheNodeNameAsItIs)
 {
     EXPECT_EQ(InterfaceParameterName("file1.a", "filename"), "file1.a:filename");
     EXPECT_EQ(InterfaceParameterName("n.message", "Kd"), "n.message:Kd");
 }
 
-TEST(FloatMetadataTextTest, NineSignificantDigitsAndSpecialValues)
+TEST(BrevaskFloatMetadataTest, NineSignificantDigitsAndSpecialValues)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
@@ -70,7 +70,7 @@ TEST(FloatMetadataTextTest, NineSignificantDigitsAndSpecialValues)
         EXPECT_EQ(FloatMetadataText(c.value), c.text);
 }
 
-TEST(ComponentNamesTest, ListsFollowTheParameterType)
+TEST(BrevaskComponentNamesTest, ListsFollowTheParameterType)
 {
     typedef std::vector<std::string> Names;
     EXPECT_EQ(ComponentNames(AI_TYPE_RGB), (Names{"r", "g", "b"}));
@@ -82,7 +82,7 @@ TEST(ComponentNamesTest, ListsFollowTheParameterType)
         EXPECT_TRUE(ComponentNames(type).empty()) << type;
 }
 
-TEST(ComponentNamesTest, OutputComponentNamesFollowTheSourceOutputType)
+TEST(BrevaskComponentNamesTest, OutputComponentNamesFollowTheSourceOutputType)
 {
     const struct
     {
@@ -98,7 +98,7 @@ TEST(ComponentNamesTest, OutputComponentNamesFollowTheSourceOutputType)
         EXPECT_EQ(OutputComponentName(c.outputType, c.component), c.name) << c.outputType << "/" << c.component;
 }
 
-TEST(ToStringTest, DecimalWithoutGrouping)
+TEST(BrevaskToStringTest, DecimalWithoutGrouping)
 {
     EXPECT_EQ(ToString(0), "0");
     EXPECT_EQ(ToString(-12345), "-12345");
@@ -109,11 +109,11 @@ TEST(ToStringTest, DecimalWithoutGrouping)
 // ---------------------------------------------------------------------------
 // Default values.
 
-class IsDefaultValueTest : public ArnoldUniverseTest
+class BrevaskIsDefaultValueTest : public ArnoldUniverseTest
 {
 };
 
-TEST_F(IsDefaultValueTest, ComparesByTheDeclaredType)
+TEST_F(BrevaskIsDefaultValueTest, ComparesByTheDeclaredType)
 {
     AtNode* node = Make("brevask_every_type", "n");
     ASSERT_NE(node, nullptr);
@@ -154,11 +154,11 @@ TEST_F(IsDefaultValueTest, ComparesByTheDeclaredType)
 // ---------------------------------------------------------------------------
 // Upstream collection.
 
-class CollectUpstreamNodesTest : public ArnoldUniverseTest
+class BrevaskCollectUpstreamTest : public ArnoldUniverseTest
 {
 };
 
-TEST_F(CollectUpstreamNodesTest, FollowsWholeComponentAndElementLinksAndNodeArrays)
+TEST_F(BrevaskCollectUpstreamTest, FollowsWholeComponentAndElementLinksAndNodeArrays)
 {
     AtNode* root = Make("brevask_every_type", "root");
     AtNode* whole = Make("brevask_rgb_source", "whole");
@@ -185,7 +185,7 @@ TEST_F(CollectUpstreamNodesTest, FollowsWholeComponentAndElementLinksAndNodeArra
     EXPECT_EQ(nodes, (AtNodeSet{whole, deep, alpha, element, inArray}));
 }
 
-TEST_F(CollectUpstreamNodesTest, WalksACycleOnceAndAddsTheStartOnlyWhenReachedAgain)
+TEST_F(BrevaskCollectUpstreamTest, WalksACycleOnceAndAddsTheStartOnlyWhenReachedAgain)
 {
     AtNode* root = Make("brevask_rgb_source", "root");
     AtNode* a = Make("brevask_rgb_source", "a");
@@ -212,11 +212,11 @@ TEST_F(CollectUpstreamNodesTest, WalksACycleOnceAndAddsTheStartOnlyWhenReachedAg
 // ---------------------------------------------------------------------------
 // Root discovery.
 
-class FindRootShadersTest : public ArnoldUniverseTest
+class BrevaskRootShadersTest : public ArnoldUniverseTest
 {
 };
 
-TEST_F(FindRootShadersTest, RootsFeedNoShaderAndPureCyclesAreLogged)
+TEST_F(BrevaskRootShadersTest, RootsFeedNoShaderAndPureCyclesAreLogged)
 {
     AtNode* surface = Make("brevask_rgb_source", "surface");
     AtNode* texture = Make("brevask_rgb_source", "texture");
@@ -250,7 +250,7 @@ TEST_F(FindRootShadersTest, RootsFeedNoShaderAndPureCyclesAreLogged)
 // ---------------------------------------------------------------------------
 // One root's network as a material, read back property by property.
 
-class MaterialRoundTripTest : public ArnoldUniverseTest
+class BrevaskMaterialTest : public ArnoldUniverseTest
 {
 };
 
@@ -262,7 +262,7 @@ struct PropertyCase
     const char* text;
 };
 
-TEST_F(MaterialRoundTripTest, EveryParameterTypeLinkAndArray)
+TEST_F(BrevaskMaterialTest, EveryParameterTypeLinkAndArray)
 {
     AtNode* root = Make("brevask_every_type", "every.root");
     AtNode* rgb = Make("brevask_rgb_source", "rgbSource");
@@ -421,7 +421,7 @@ TEST_F(MaterialRoundTripTest, EveryParameterTypeLinkAndArray)
     EXPECT_EQ(rootInterface, expectedInterface);
 }
 
-TEST_F(MaterialRoundTripTest, EmptyAndNullValuesCountAsEmpty)
+TEST_F(BrevaskMaterialTest, EmptyAndNullValuesCountAsEmpty)
 {
     AtNode* root = Make("brevask_every_type", "root");
     ASSERT_NE(root, nullptr);
@@ -440,7 +440,7 @@ TEST_F(MaterialRoundTripTest, EmptyAndNullValuesCountAsEmpty)
     EXPECT_TRUE(node.connections.empty());
 }
 
-TEST_F(MaterialRoundTripTest, SharedNodeBelongsToEachRootUnderItsPrefix)
+TEST_F(BrevaskMaterialTest, SharedNodeBelongsToEachRootUnderItsPrefix)
 {
     AtNode* first = Make("brevask_rgb_source", "first");
     AtNode* second = Make("brevask_rgb_source", "second.b");
@@ -462,7 +462,7 @@ TEST_F(MaterialRoundTripTest, SharedNodeBelongsToEachRootUnderItsPrefix)
     EXPECT_EQ(b.interface.at("texture:color"), NodeAndPort("second_b:texture", "color"));
 }
 
-TEST_F(MaterialRoundTripTest, NetworksTheSchemaRefusesAreReportedAndNotWritten)
+TEST_F(BrevaskMaterialTest, NetworksTheSchemaRefusesAreReportedAndNotWritten)
 {
     const struct
     {
@@ -502,7 +502,7 @@ TEST_F(MaterialRoundTripTest, NetworksTheSchemaRefusesAreReportedAndNotWritten)
     }
 }
 
-TEST_F(MaterialRoundTripTest, LogLinesOfOneRootAreIndentedAndTheIndentationRestored)
+TEST_F(BrevaskMaterialTest, LogLinesOfOneRootAreIndentedAndTheIndentationRestored)
 {
     AtNode* root = Make("brevask_rgb_source", "root");
     AtNode* texture = Make("brevask_rgb_source", "texture");
