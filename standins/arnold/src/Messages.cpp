@@ -82,29 +82,40 @@ std::string Format(const char* format, ...)
 void LogText(int logmask, int severity, const std::string& text)
 {
    MessageState& st = State();
-   std::lock_guard<std::mutex> lock(st.mutex);
-   for (auto& capture : st.captures)
-      capture.second.push_back(AiStandinMessage{ logmask, severity, text, st.tabs });
-   if (severity == AI_SEVERITY_WARNING && ++st.warnings > st.maxWarnings)
-      return;
-   std::string line = std::string(static_cast<size_t>(st.tabs) * 2, ' ') + SeverityPrefix(severity) + text;
-   if (st.consoleFlags & logmask)
+   AtMsgCallBack callback = nullptr;
+   int tabs = 0;
    {
-      std::fprintf(stdout, "%s\n", line.c_str());
-      std::fflush(stdout);
-      if (st.callback)
-         st.callback(logmask, severity, text.c_str(), st.tabs);
-   }
-   if ((st.logFileFlags & logmask) && !st.logFileName.empty())
-   {
-      if (!st.logFile)
-         st.logFile = std::fopen(st.logFileName.c_str(), "w");
-      if (st.logFile)
+      std::lock_guard<std::mutex> lock(st.mutex);
+      tabs = st.tabs;
+      for (auto& capture : st.captures)
+         capture.second.push_back(AiStandinMessage{ logmask, severity, text, tabs });
+      if (severity == AI_SEVERITY_WARNING && ++st.warnings > st.maxWarnings)
+         return;
+      bool console = (st.consoleFlags & logmask) != 0;
+      bool file = (st.logFileFlags & logmask) && !st.logFileName.empty();
+      if (!console && !file)
+         return;
+      std::string line = std::string(static_cast<size_t>(tabs) * 2, ' ') + SeverityPrefix(severity) + text;
+      if (console)
       {
-         std::fprintf(st.logFile, "%s\n", line.c_str());
-         std::fflush(st.logFile);
+         std::fprintf(stdout, "%s\n", line.c_str());
+         std::fflush(stdout);
+         callback = st.callback;
+      }
+      if (file)
+      {
+         if (!st.logFile)
+            st.logFile = std::fopen(st.logFileName.c_str(), "w");
+         if (st.logFile)
+         {
+            std::fprintf(st.logFile, "%s\n", line.c_str());
+            std::fflush(st.logFile);
+         }
       }
    }
+   // Outside the lock: a callback may log in turn.
+   if (callback)
+      callback(logmask, severity, text.c_str(), tabs);
 }
 
 void LogMessage(int logmask, int severity, const char* format, va_list args)

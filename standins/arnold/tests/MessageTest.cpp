@@ -93,6 +93,20 @@ TEST(MessageTest, ConsoleFlagsFilterTheCallbackAndTheLogFile)
    EXPECT_EQ(text.find("nowhere"), std::string::npos) << text;
 }
 
+void LoggingCallback(int, int, const char* msg, int)
+{
+   AiMsgDebug("callback saw: %s", msg); // debug is not on the console: no loop
+}
+
+TEST(MessageTest, CallbackMayLogInTurn)
+{
+   AiStandinMessageCapture capture;
+   AiMsgSetCallback(LoggingCallback);
+   AiMsgWarning("outer");
+   AiMsgResetCallback();
+   EXPECT_EQ(capture.Lines(), (std::vector<std::string>{ "outer", "callback saw: outer" }));
+}
+
 TEST(MessageTest, CapturesCollectFromEveryThread)
 {
    AiStandinMessageCapture capture;
