@@ -14,7 +14,11 @@ namespace pelloran_test
 
 std::string ScratchDir()
 {
-    const std::string dir = std::string(PIPELINE_TEST_TMP) + "/pelloran";
+    // One folder per test, since the tests of a suite may run at once in
+    // separate processes.
+    std::string dir = std::string(PIPELINE_TEST_TMP) + "/pelloran";
+    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
+        dir += std::string("/") + test->test_suite_name() + "." + test->name();
     std::filesystem::create_directories(dir);
     return dir;
 }

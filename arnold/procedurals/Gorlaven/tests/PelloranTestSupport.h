@@ -16,7 +16,7 @@
 namespace pelloran_test
 {
 
-// A directory under the build tree for files a test writes.
+// A directory under the build tree for the files of the running test.
 std::string ScratchDir();
 // ScratchDir()/name, after removing whatever was there.
 std::string ScratchPath(const std::string& name);
