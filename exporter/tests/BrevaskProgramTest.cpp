@@ -474,6 +474,41 @@ TEST_F(BrevaskSceneTest, RootsThatCannotBeWrittenAreReportedAndTheOthersWritten)
     EXPECT_THAT(log, HasSubstr("Cannot export the shader network of slash"));
 }
 
+TEST_F(BrevaskSceneTest, ComponentElementAndNodeArrayLinksOfASceneFile)
+{
+    std::string archive;
+    const RunResult run = Export("brevask_float_source\n{\n name f\n}\n"
+                                 "brevask_vector_source\n{\n name v\n}\n"
+                                 "brevask_every_type\n{\n name root\n"
+                                 " rgba_p 0.5 0.25 0.125 1\n rgba_p.a f\n vector_p v.z\n"
+                                 " float_a 2 1 FLOAT 1 2\n float_a[1] f\n"
+                                 " node_a 3 1 NODE \"f\" \"\" \"v\"\n"
+                                 " byte_a 2 1 BYTE 3 250\n enum_p \"one\"\n}\n",
+                                 archive);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    ASSERT_THAT(MaterialNames(archive), ElementsAre("root"));
+    const MaterialContent m = ReadMaterial(archive, "root");
+    const NetworkNodeContent& root = m.nodes.at("root:root");
+    typedef std::map<std::string, NodeAndPort> Connections;
+    EXPECT_EQ(root.connections, (Connections{{"rgba_p.a", {"root:f", ""}},
+                                             {"vector_p", {"root:v", "z"}},
+                                             {"float_a[1]", {"root:f", ""}},
+                                             {"node_a[0]", {"root:f", ""}},
+                                             {"node_a[2]", {"root:v", ""}}}));
+    EXPECT_EQ(root.params.at("rgba_p").text, "0.5 0.25 0.125 1");
+    EXPECT_EQ(root.params.count("vector_p"), 0u);
+    EXPECT_EQ(root.params.at("float_a").text, "1 2");
+    EXPECT_EQ(root.params.at("byte_a").text, "3 250");
+    EXPECT_EQ(root.params.at("byte_a").metadata.at("type"), "byte");
+    EXPECT_EQ(root.params.count("node_a"), 0u);
+    // An enumeration at its default is mapped all the same; a parameter
+    // linked in one component is not.
+    EXPECT_EQ(root.params.at("enum_p").text, "1");
+    EXPECT_EQ(m.interface.at("root:enum_p"), NodeAndPort("root:root", "enum_p"));
+    EXPECT_EQ(m.interface.count("root:rgba_p"), 0u);
+    EXPECT_EQ(m.interface.count("root:int_p"), 0u);
+}
+
 TEST_F(BrevaskSceneTest, CyclesEndAndPureCyclesAreLogged)
 {
     std::string archive;
