@@ -105,10 +105,10 @@ TEST_P(SampleSceneTest, DamagedCopiesFailCleanly)
             text[next() % text.size()] = junk[next() % sizeof junk];
       AiBegin();
       AiMsgSetConsoleFlags(AI_LOG_NONE);
-      std::string path = WriteTemp("damaged.ass", text);
+      std::string path = WriteTemp("damaged_" + GetParam(), text);
       int status = AiASSLoad(path.c_str(), AI_NODE_ALL);
       EXPECT_TRUE(status == AI_SUCCESS || status == AI_ERROR) << "variant " << variant;
-      EXPECT_EQ(AiASSWrite(TempPath("damaged_out.ass").c_str(), AI_NODE_ALL, false, true), AI_SUCCESS);
+      EXPECT_EQ(AiASSWrite(TempPath("damaged_out_" + GetParam()).c_str(), AI_NODE_ALL, false, true), AI_SUCCESS);
       AiEnd();
    }
    AiMsgSetConsoleFlags(AI_LOG_WARNINGS | AI_LOG_ERRORS);

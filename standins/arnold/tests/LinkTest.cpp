@@ -103,7 +103,9 @@ TEST_F(LinkTest, ImpossibleLinksFailWithAWarning)
    AiStandinMessageCapture capture;
    EXPECT_FALSE(AiNodeLink(source, "camera", options)) << "NODE parameter";
    EXPECT_FALSE(AiNodeLink(AiNode("polymesh"), "Kd", target)) << "a shape has no output";
-   EXPECT_EQ(capture.Lines(AI_LOG_WARNINGS).size(), 2u);
+   ASSERT_TRUE(AiNodeDeclare(target, "handle", "constant POINTER"));
+   EXPECT_FALSE(AiNodeLink(source, "handle", target)) << "POINTER parameter";
+   EXPECT_EQ(capture.Lines(AI_LOG_WARNINGS).size(), 3u);
    EXPECT_FALSE(AiNodeIsLinked(target, "Kd"));
 }
 
