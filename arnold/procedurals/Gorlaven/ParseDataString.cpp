@@ -1,7 +1,6 @@
 #include "ProcArgs.h"
 
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +42,6 @@ std::string Lowered(const std::string& token)
 // behaviour for values outside the int range: those are clamped.
 int32_t ToInt(const std::string& text)
 {
-    errno = 0;
     long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > INT32_MAX)
         return INT32_MAX;
@@ -124,12 +122,24 @@ void ParseDataString(const char* data, ProcArgs* args)
         switch (kind)
         {
         case kFrame:
-            args->frame = ToDouble(value);
+        {
+            // Times in seconds derive from the frame: it must stay finite.
+            const double frame = ToDouble(value);
+            if (std::isfinite(frame))
+                args->frame = frame;
+            else
+            {
+                AiMsgWarning("[ABC] Invalid -frame value %s, using 0", value.c_str());
+                args->frame = 0.0;
+            }
             break;
+        }
         case kFps:
         {
+            // Times are frame / fps: zero, negative, infinite, not-a-number
+            // and vanishingly small rates would divide by zero or overflow.
             const double fps = ToDouble(value);
-            if (std::isfinite(fps) && fps > 0.0)
+            if (std::isfinite(fps) && fps > 0.0 && std::isfinite(1.0 / fps))
                 args->fps = fps;
             else
             {

@@ -8,8 +8,6 @@
 #include "NodeCollector.h"
 #include "ProcArgs.h"
 
-#include <HashString.h>
-
 #include <functional>
 
 using namespace pelloran_test;
@@ -149,8 +147,7 @@ TEST_F(CachesTest, CacheKeyStartsWithTheDocumentedFields)
     EXPECT_EQ(key.substr(0, documented.size()), documented) << key;
 
     ProcArgs named("-filename abc -frame 101.25");
-    EXPECT_EQ(MakeCacheKey(named).rfind(std::to_string(HashString("abc")) + "@101.25@", 0), 0u)
-        << MakeCacheKey(named);
+    EXPECT_EQ(MakeCacheKey(named).rfind("4437076694293021@101.25@", 0), 0u) << MakeCacheKey(named);
 }
 
 // Every input that changes what a walk emits changes the key; the name

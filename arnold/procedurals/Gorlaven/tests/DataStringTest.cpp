@@ -103,7 +103,7 @@ TEST_F(DataStringTest, StartsWithTheDocumentedDefaults)
 
 TEST_F(DataStringTest, RefusesAnFpsThatWouldDivideByZero)
 {
-    const char* const refused[] = {"0", "-24", "abc", "inf", "nan", "1e999", "-0"};
+    const char* const refused[] = {"0", "-24", "abc", "inf", "nan", "1e999", "-0", "1e-320"};
     for (const char* value : refused)
     {
         SCOPED_TRACE(value);
@@ -118,6 +118,18 @@ TEST_F(DataStringTest, RefusesAnFpsThatWouldDivideByZero)
     ProcArgs accepted("-fps 0.5");
     EXPECT_EQ(accepted.fps, 0.5);
     EXPECT_TRUE(Lines(capture, AI_LOG_WARNINGS).empty());
+}
+
+TEST_F(DataStringTest, RefusesAFrameThatIsNotFinite)
+{
+    for (const char* value : {"inf", "-inf", "nan", "1e999"})
+    {
+        SCOPED_TRACE(value);
+        AiStandinMessageCapture capture;
+        ProcArgs args((std::string("-frame 12 -frame ") + value).c_str());
+        EXPECT_EQ(args.frame, 0.0);
+        EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS).size(), 1u);
+    }
 }
 
 TEST_F(DataStringTest, TakesTheShutterFromTheRenderCamera)
