@@ -19,7 +19,7 @@ AI_API AtNode* AiNode(const char* nentry_name);
 AI_API AtNode* AiNodeLookUpByName(const char* name);
 AI_API void AiNodeReset(AtNode* node);
 AI_API void AiNodeResetParameter(AtNode* node, const char* param);
-/// A copy of the node's values and user parameters (no links), unnamed.
+/// A copy of the node's values, user parameters and links, unnamed.
 AI_API AtNode* AiNodeClone(const AtNode* node);
 AI_API bool AiNodeDestroy(AtNode* node);
 AI_API bool AiNodeIs(const AtNode* node, const char* str);

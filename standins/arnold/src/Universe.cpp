@@ -282,7 +282,8 @@ AI_API void AiEnd()
       nodes = u.nodes;
    }
    for (AtNode* n : nodes)
-      FinishNode(n);
+      if (IsLiveNode(n)) // a finish method may destroy other nodes
+         FinishNode(n);
    std::lock_guard<std::recursive_mutex> lock(u.mutex);
    for (AtNode* n : u.nodes)
       DeleteNode(n);
@@ -557,7 +558,7 @@ AI_API int AiRender(int)
    // Shaders: update those initialised before, then initialise the new ones
    // (an Initialize may create more nodes, which are initialised in turn).
    for (AtNode* n : NodesByMask(AI_NODE_SHADER))
-      if (n->initialized)
+      if (IsLiveNode(n) && n->initialized)
          UpdateNode(n);
    for (;;)
    {
@@ -568,7 +569,8 @@ AI_API int AiRender(int)
       if (todo.empty())
          break;
       for (AtNode* n : todo)
-         InitializeNode(n);
+         if (IsLiveNode(n)) // an Initialize may destroy other nodes
+            InitializeNode(n);
    }
    return status;
 }

@@ -419,6 +419,30 @@ TEST_F(NodeTest, TypesInstalledFromCodeLastForTheSession)
    EXPECT_EQ(AiNodeEntryLookUp("test_driver"), nullptr) << "installed types end with the session";
 }
 
+// A shader whose finish destroys the node kept in its local data.
+void KillerFinish(AtNode* node)
+{
+   if (AtNode* victim = static_cast<AtNode*>(AiNodeGetLocalData(node)))
+      AiNodeDestroy(victim);
+}
+
+void NoInitialize(AtNode*, AtParamValue*) {}
+
+const AtCommonMethods kKillerCommon = { nullptr, NoInitialize, NoInitialize, KillerFinish };
+const AtNodeMethods kKillerMethods = { &kKillerCommon, nullptr };
+
+TEST(SessionEndTest, FinishMethodsMayDestroyOtherNodes)
+{
+   AiBegin();
+   AiNodeEntryInstall(AI_NODE_SHADER, AI_TYPE_RGB, "test_killer", "in-test", &kKillerMethods, AI_VERSION);
+   AtNode* killer = AiNode("test_killer");
+   AtNode* victim = AiNode("test_killer");
+   AiNodeSetLocalData(killer, victim);
+   AiRender(AI_RENDER_MODE_CAMERA); // initialises both
+   AiEnd();                         // finishing `killer` destroys `victim` before its turn
+   SUCCEED();
+}
+
 TEST(SessionLessTest, NodesNeedASession)
 {
    AiStandinMessageCapture capture;
