@@ -6,6 +6,7 @@
 #include <ai_bbox.h>
 #include <ai_nodes.h>
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -69,7 +70,7 @@ struct AtNode
    void* localData = nullptr;
    bool disabled = false;
    AtNode* parent = nullptr;
-   bool initialized = false;
+   std::atomic<bool> initialized{ false };
    uint64_t serial = 0;
    // Procedural nodes.
    standin::ProcLibrary* procLibrary = nullptr;

@@ -232,9 +232,15 @@ void DeleteNode(AtNode* node)
 
 } // namespace
 
+/// Shaders are evaluated on many threads: the first evaluation of a node
+/// initialises it once while the others wait.
 void InitializeNode(AtNode* node)
 {
    if (!node || node->initialized)
+      return;
+   static std::recursive_mutex initMutex; // recursive: an Initialize may evaluate
+   std::lock_guard<std::recursive_mutex> lock(initMutex);
+   if (node->initialized)
       return;
    node->initialized = true;
    const AtCommonMethods* cm = Common(node);

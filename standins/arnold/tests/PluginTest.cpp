@@ -2,7 +2,9 @@
 // links (with the test shader library).
 #include "TestSupport.h"
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace
 {
@@ -104,6 +106,32 @@ TEST_F(PluginTest, EvaluatesOwnValuesAndLinkedShaders)
    AiShaderEvaluate(mix, sg);
    ExpectRGB(sg->out.RGB, 1, 0.6f, 0, "enum read through evaluation");
    AiShaderGlobalsDestroy(sg);
+}
+
+TEST_F(PluginTest, EvaluationFromManyThreadsInitialisesOnce)
+{
+   AtNode* mix = AiNode("test_mix");
+   AiNodeSetStr(mix, "name", "shared");
+   AtNode* value = AiNode("test_value");
+   AiNodeLink(value, "weight", mix);
+   AiStandinMessageCapture capture;
+   std::vector<std::thread> threads;
+   std::atomic<int> wrong{ 0 };
+   for (int t = 0; t < 8; ++t)
+      threads.emplace_back([&] {
+         AtShaderGlobals* sg = AiShaderGlobals();
+         for (int i = 0; i < 200; ++i)
+         {
+            AiShaderEvaluate(mix, sg);
+            if (std::fabs(sg->out.RGB.b - 0.25f) > 1e-6f)
+               ++wrong;
+         }
+         AiShaderGlobalsDestroy(sg);
+      });
+   for (std::thread& t : threads)
+      t.join();
+   EXPECT_EQ(wrong, 0);
+   EXPECT_EQ(capture.Lines(AI_LOG_INFO), std::vector<std::string>{ "[testshader] initialize shared" });
 }
 
 TEST_F(PluginTest, LinkCyclesStopWithAnError)
