@@ -537,7 +537,8 @@ bool Reader::ReadB85(const std::string& word, AtUInt32 n, AtByte k, int elemType
    int fileType = TypeFromWord(word.substr(3));
    size_t count = size_t(n) * k;
    std::string why;
-   if (count > (size_t(1) << 26))
+   // Runs let a few characters stand for many words: bound what they may make.
+   if (count * static_cast<size_t>(Components(fileType)) > (size_t(1) << 26))
       return Fail("encoded array of " + std::to_string(count) + " elements is too large", line);
    if (fileType == AI_TYPE_UINT)
    {
