@@ -3,6 +3,7 @@
 // fix, instances, and a transform whose data is malformed.
 #include "SchemaTestSupport.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
