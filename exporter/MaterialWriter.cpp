@@ -56,6 +56,22 @@ void WriteNodeParameters(AtNode* node, Mat::OMaterial material, const std::strin
     AiParamIteratorDestroy(it);
 }
 
+// The first parameter of the node's type whose name cannot name a property
+// (empty, or holding a "/"); empty when there is none.
+std::string UnstorableParameter(AtNode* node)
+{
+    std::string bad;
+    AtParamIterator* it = AiNodeEntryGetParamIterator(AiNodeGetNodeEntry(node));
+    while (bad.empty() && !AiParamIteratorFinished(it))
+    {
+        const std::string name = SafeString(AiParamGetName(AiParamIteratorGetNext(it)));
+        if (name.empty() || name.find('/') != std::string::npos)
+            bad = name.empty() ? std::string("(no name)") : name;
+    }
+    AiParamIteratorDestroy(it);
+    return bad;
+}
+
 } // namespace
 
 std::string NetworkNameProblem(AtNode* root, const AtNodeSet& network)
@@ -77,6 +93,10 @@ std::string NetworkNameProblem(AtNode* root, const AtNodeSet& network)
         if (!inserted.second)
             return "nodes \"" + inserted.first->second + "\" and \"" + name + "\" share the network node name \"" +
                    networkName + "\"";
+        const std::string badParameter = UnstorableParameter(node);
+        if (!badParameter.empty())
+            return "node \"" + name + "\" has the parameter \"" + badParameter +
+                   "\", which cannot name a property";
     }
     return std::string();
 }

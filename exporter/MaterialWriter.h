@@ -7,9 +7,9 @@
 
 #include <string>
 
-// Why the network of `root` cannot be stored as a material (a name the
-// material schema refuses, two nodes with one network node name); empty
-// when it can.
+// Why the network of `root` cannot be stored as a material (a material,
+// node or parameter name the archive refuses, two nodes with one network
+// node name); empty when it can.
 std::string NetworkNameProblem(AtNode* root, const AtNodeSet& network);
 
 // Writes the network of `root` as a material under `materials`. A network

@@ -473,6 +473,7 @@ TEST_F(BrevaskMaterialTest, NetworksTheSchemaRefusesAreReportedAndNotWritten)
         {"clash", "n.x", "n_x"},    // two nodes, one network node name
         {"slash", "a/b", "\"/\""},  // a node name the schema refuses
         {"with/slash", "ok", "\"/\""}, // a material name the schema refuses
+        {"param", "odd", "bad/param"},  // a parameter name that cannot name a property
     };
     for (const auto& c : cases)
     {
@@ -480,9 +481,10 @@ TEST_F(BrevaskMaterialTest, NetworksTheSchemaRefusesAreReportedAndNotWritten)
         AiBegin();
         AiLoadPlugins(BREVASK_TEST_PLUGIN_DIR);
         AtNode* root = Make("brevask_rgb_source", c.rootName);
-        AtNode* other = Make("brevask_rgb_source", c.otherName);
+        AtNode* other = Make(std::string(c.otherName) == "odd" ? "brevask_bad_parameter" : "brevask_rgb_source",
+                             c.otherName);
         ASSERT_TRUE(root && other);
-        ASSERT_TRUE(AiNodeLink(other, "color", root));
+        ASSERT_TRUE(AiNodeLink(other, "color", root)) << c.rootName;
         if (std::string(c.otherName) == "n.x")
         {
             AtNode* twin = Make("brevask_rgb_source", "n_x");

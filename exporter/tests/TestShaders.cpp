@@ -281,6 +281,12 @@ void FloatSourceParameters(AtList* params, AtMetaDataStore*)
     AiParameterFlt("value", 0.0f);
 }
 
+void BadParameterParameters(AtList* params, AtMetaDataStore*)
+{
+    AiParameterFlt("good", 1.0f);
+    AiParameterFlt("bad/param", 1.0f);
+}
+
 struct TestType
 {
     const char* name;
@@ -306,6 +312,7 @@ const TestType kTypes[] = {
     {"brevask_rgba_source", AI_TYPE_RGBA, RgbSourceParameters},
     {"brevask_vector_source", AI_TYPE_VECTOR, VectorSourceParameters},
     {"brevask_float_source", AI_TYPE_FLOAT, FloatSourceParameters},
+    {"brevask_bad_parameter", AI_TYPE_RGB, BadParameterParameters},
 };
 const int kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
 
