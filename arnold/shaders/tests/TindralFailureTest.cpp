@@ -137,6 +137,20 @@ TEST_F(TindralFailure, DamagedArchivesNeverReachTheRenderer)
         std::ofstream(path, std::ios::binary) << bytes.substr(0, static_cast<size_t>(bytes.size() * fraction));
         files.push_back(path);
     }
+    // The size of a stored sample that is read while the network is built
+    // (the node type, the target) made to reach far beyond the file's end.
+    for (const std::string& stored : {std::string("tindral_probe"), std::string("arnold")})
+    {
+        const size_t at = bytes.find(stored);
+        ASSERT_NE(at, std::string::npos) << stored;
+        ASSERT_GE(at, 24u);
+        std::string damaged = bytes;
+        for (size_t k = at - 24; k < at - 16; ++k)
+            damaged[k] = static_cast<char>(0x7f);
+        const std::string path = TempPath("size_" + stored + ".abc");
+        std::ofstream(path, std::ios::binary) << damaged;
+        files.push_back(path);
+    }
     for (size_t i = 0; i < files.size(); ++i)
     {
         SCOPED_TRACE(files[i]);
