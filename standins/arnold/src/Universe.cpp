@@ -558,6 +558,30 @@ AI_API bool AiNodeEntryIteratorFinished(const AtNodeEntryIterator* iter)
    return !iter || iter->next >= iter->entries.size();
 }
 
+struct AtAOVIterator
+{
+};
+
+AI_API AtAOVIterator* AiUniverseGetAOVIterator()
+{
+   return new AtAOVIterator;
+}
+
+AI_API void AiAOVIteratorDestroy(AtAOVIterator* iter)
+{
+   delete iter;
+}
+
+AI_API const AtAOVEntry* AiAOVIteratorGetNext(AtAOVIterator*)
+{
+   return nullptr;
+}
+
+AI_API bool AiAOVIteratorFinished(const AtAOVIterator*)
+{
+   return true;
+}
+
 AI_API int AiRender(int)
 {
    int status = AiStandinExpandProcedurals(0);
