@@ -14,6 +14,7 @@
 #include <ai_msg.h>
 #include <ai_nodes.h>
 #include <ai_procedural.h>
+#include <ai_dotass.h>
 #include <ai_render.h>
 #include <ai_standin_testing.h>
 #include <ai_universe.h>
@@ -51,21 +52,10 @@ bool IsFile(const std::string& path)
    return !path.empty() && access(path.c_str(), R_OK) == 0;
 }
 
-/// The library file that a "dso" names: as given, then with the platform's
-/// ".so" in place of another extension; each name as it stands and in the
-/// directories of options "procedural_searchpath" and of AiLoadPlugins.
-std::string ResolveLibrary(const std::string& dso)
+/// The first of the names that is a file as it stands or in the directories
+/// of options "procedural_searchpath" and of AiLoadPlugins.
+std::string ResolveFile(const std::vector<std::string>& names)
 {
-   std::vector<std::string> names{ dso };
-   size_t slash = dso.rfind('/');
-   size_t dot = dso.rfind('.');
-   if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-   {
-      if (dso.substr(dot) != ".so")
-         names.push_back(dso.substr(0, dot) + ".so");
-   }
-   else
-      names.push_back(dso + ".so");
    std::vector<std::string> dirs;
    if (AtNode* options = AiUniverseGetOptions())
       for (const std::string& d : SplitPathList(AiNodeGetStr(options, "procedural_searchpath")))
@@ -86,6 +76,23 @@ std::string ResolveLibrary(const std::string& dso)
             return d + "/" + name;
    }
    return std::string();
+}
+
+/// The library file that a "dso" names: as given, then with the platform's
+/// ".so" in place of another extension (or appended).
+std::string ResolveLibrary(const std::string& dso)
+{
+   std::vector<std::string> names{ dso };
+   size_t slash = dso.rfind('/');
+   size_t dot = dso.rfind('.');
+   if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+   {
+      if (dso.substr(dot) != ".so")
+         names.push_back(dso.substr(0, dot) + ".so");
+   }
+   else
+      names.push_back(dso + ".so");
+   return ResolveFile(names);
 }
 
 /// Loads a library once per process; null (with an error) on failure.
@@ -160,10 +167,29 @@ template <typename F> bool Guarded(const AtNode* node, const char* what, F f)
    return false;
 }
 
+/// A scene-file procedural: its nodes (options blocks aside) join the
+/// universe with the procedural as parent.
+bool ExpandSceneFile(AtNode* node, const std::string& dso)
+{
+   std::string file = ResolveFile({ dso });
+   if (file.empty())
+   {
+      Error(Format("[proc] %s: cannot find scene file \"%s\"", node->name.c_str(), dso.c_str()));
+      return false;
+   }
+   AtNode*& parent = LoadingParent();
+   parent = node;
+   int status = AiASSLoad(file.c_str(), AI_NODE_ALL & ~AI_NODE_OPTIONS);
+   parent = nullptr;
+   return status == AI_SUCCESS;
+}
+
 /// Runs every callback of one procedural node; false on failure.
 bool ExpandOne(AtNode* node)
 {
    std::string dso = AiNodeGetStr(node, "dso");
+   if (EndsWith(dso, ".ass"))
+      return ExpandSceneFile(node, dso);
    ProcLibrary* lib = dso.empty() ? nullptr : LoadLibrary(node, dso);
    if (!lib)
    {

@@ -119,11 +119,18 @@ ValueRef FindValue(const AtNode* cnode, const std::string& param)
    return ref;
 }
 
+AtNode*& LoadingParent()
+{
+   static thread_local AtNode* parent = nullptr;
+   return parent;
+}
+
 AtNode* CreateNode(AtNodeEntry* entry)
 {
    Universe& u = TheUniverse();
    AtNode* node = new AtNode;
    node->entry = entry;
+   node->parent = LoadingParent();
    ResetValues(node);
    std::lock_guard<std::recursive_mutex> lock(u.mutex);
    node->serial = u.nextSerial++;

@@ -27,8 +27,11 @@ struct Universe
 
 Universe& TheUniverse();
 
-/// Creates a node of the entry (caller holds no lock).
+/// Creates a node of the entry (caller holds no lock). Nodes created while a
+/// thread loads a scene-file procedural get that procedural as parent.
 AtNode* CreateNode(AtNodeEntry* entry);
+/// The procedural whose scene file this thread is loading, or null.
+AtNode*& LoadingParent();
 /// Renames a node and keeps the name index.
 void RenameNode(AtNode* node, const std::string& name);
 /// True when the pointer is a live node of the universe.

@@ -195,6 +195,23 @@ TEST(ProceduralTest, PluginDataBelongsToTheSession)
    }
 }
 
+TEST(ProceduralTest, SceneFileProceduralsAddTheirNodes)
+{
+   std::string sub = WriteTemp("sub_scene.ass", "options\n{\n xres 7\n}\n"
+                                                "lambert\n{\n name subShader\n}\n"
+                                                "polymesh\n{\n name subMesh\n shader subShader\n}\n");
+   AiBegin();
+   AtNode* p = Procedural("fromFile", "", true, sub);
+   EXPECT_EQ(AiStandinExpandProcedurals(1), AI_SUCCESS);
+   AtNode* mesh = AiNodeLookUpByName("subMesh");
+   ASSERT_NE(mesh, nullptr);
+   EXPECT_EQ(AiNodeGetParent(mesh), p);
+   EXPECT_EQ(AiNodeGetPtr(mesh, "shader"), AiNodeLookUpByName("subShader"));
+   EXPECT_EQ(AiNodeGetInt(AiUniverseGetOptions(), "xres"), 320) << "the file's options block is ignored";
+   EXPECT_EQ(AiNodeGetParent(AiNode("flat")), nullptr) << "only nodes of the file get the parent";
+   AiEnd();
+}
+
 TEST(ProceduralTest, WriteWithOpenProceduralsExpandsFirst)
 {
    AiBegin();
