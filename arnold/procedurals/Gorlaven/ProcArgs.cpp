@@ -1,5 +1,7 @@
 #include "ProcArgs.h"
 
+#include <cmath>
+
 ProcArgs::ProcArgs(const char* data)
     : frame(0.0)
     , fps(24.0)
@@ -23,11 +25,17 @@ ProcArgs::ProcArgs(const char* data)
     , hasMaterials(false)
     , walkedArchive(false)
 {
-    // Without a render camera the shutter stays closed at the frame.
+    // Without a render camera the shutter stays closed at the frame; so it
+    // does when the camera's values are no numbers.
     if (AtNode* camera = AiUniverseGetCamera())
     {
         shutterOpen = AiNodeGetFlt(camera, "shutter_start");
         shutterClose = AiNodeGetFlt(camera, "shutter_end");
+        if (!std::isfinite(shutterOpen) || !std::isfinite(shutterClose))
+        {
+            AiMsgWarning("[ABC] The shutter of %s is not finite, using 0", AiNodeGetName(camera));
+            shutterOpen = shutterClose = 0.0;
+        }
     }
     ParseDataString(data, this);
 }

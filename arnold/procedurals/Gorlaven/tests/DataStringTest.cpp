@@ -148,6 +148,13 @@ TEST_F(DataStringTest, TakesTheShutterFromTheRenderCamera)
     ProcArgs args("-frame 10 -shutteropen 0 -shutterclose 0");
     EXPECT_EQ(args.shutterOpen, -0.25);
     EXPECT_EQ(args.shutterClose, 0.5);
+
+    AiNodeSetFlt(camera, "shutter_end", std::numeric_limits<float>::quiet_NaN());
+    AiStandinMessageCapture capture;
+    ProcArgs broken("-frame 10");
+    EXPECT_EQ(broken.shutterOpen, 0.0);
+    EXPECT_EQ(broken.shutterClose, 0.0);
+    EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS).size(), 1u);
 }
 
 const char kUsageText[] = R"USAGE(Fennimar usage:
