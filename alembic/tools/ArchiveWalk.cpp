@@ -12,7 +12,8 @@ namespace {
 class Walker
 {
 public:
-    Walker(size_t maxDepth, size_t maxObjects) : m_maxDepth(maxDepth), m_maxObjects(maxObjects) {}
+    Walker(size_t maxDepth, size_t maxObjects, bool readKeys)
+        : m_maxDepth(maxDepth), m_maxObjects(maxObjects), m_readKeys(readKeys) {}
 
     void object(const AbcA::ObjectReaderPtr &obj, size_t depth)
     {
@@ -108,8 +109,11 @@ private:
                 ap->getSample(AbcA::index_t(i), s);
                 ++m_counts.samples;
                 m_counts.bytes += s->size() * s->getDataType().getNumBytes();
-                AbcA::ArraySampleKey key;
-                ap->getKey(AbcA::index_t(i), key);
+                if (m_readKeys)
+                {
+                    AbcA::ArraySampleKey key;
+                    ap->getKey(AbcA::index_t(i), key);
+                }
             }
             catch (std::exception &)
             {
@@ -120,13 +124,14 @@ private:
 
     size_t m_maxDepth;
     size_t m_maxObjects;
+    bool m_readKeys;
 };
 
 } // namespace
 
-WalkCounts ReadEverything(const AbcA::ArchiveReaderPtr &archive, size_t maxDepth, size_t maxObjects)
+WalkCounts ReadEverything(const AbcA::ArchiveReaderPtr &archive, size_t maxDepth, size_t maxObjects, bool readKeys)
 {
-    Walker w(maxDepth, maxObjects);
+    Walker w(maxDepth, maxObjects, readKeys);
     try
     {
         w.object(archive->getTop(), 0);
@@ -138,7 +143,7 @@ WalkCounts ReadEverything(const AbcA::ArchiveReaderPtr &archive, size_t maxDepth
     return w.m_counts;
 }
 
-WalkCounts ReadEverything(const std::string &fileName, size_t numStreams)
+WalkCounts ReadEverything(const std::string &fileName, size_t numStreams, bool readKeys)
 {
     AbcA::ArchiveReaderPtr archive;
     try
@@ -151,7 +156,7 @@ WalkCounts ReadEverything(const std::string &fileName, size_t numStreams)
         c.failures = 1;
         return c;
     }
-    return ReadEverything(archive);
+    return ReadEverything(archive, 256, 100000, readKeys);
 }
 
 } // namespace AlembicTools

@@ -23,7 +23,7 @@ WalkCounts ReadEverything(const Alembic::AbcCoreAbstract::ArchiveReaderPtr &arch
 
 // Opens a file and reads everything; an archive that does not open counts
 // one failure.
-WalkCounts ReadEverything(const std::string &fileName, size_t numStreams = 1);
+WalkCounts ReadEverything(const std::string &fileName, size_t numStreams = 1, bool readKeys = true);
 
 } // namespace AlembicTools
 

@@ -22,7 +22,8 @@ namespace {
 struct OwnedArraySample
 {
     ArraySample sample;
-    std::vector<uint8_t> raw;
+    // Not value-initialised: readers fill it at once.
+    std::unique_ptr<uint8_t[]> raw;
     std::vector<std::string> strings;
     std::vector<std::wstring> wstrings;
 };
@@ -46,8 +47,11 @@ ArraySamplePtr AllocateArraySample(const DataType &dataType, const Dimensions &d
     }
     else
     {
-        owned->raw.resize(count * PODNumBytes(dataType.getPod()));
-        data = count ? owned->raw.data() : nullptr;
+        if (count)
+        {
+            owned->raw.reset(new uint8_t[count * PODNumBytes(dataType.getPod())]);
+            data = owned->raw.get();
+        }
     }
     owned->sample = ArraySample(data, dataType, dims);
     return ArraySamplePtr(owned, &owned->sample);

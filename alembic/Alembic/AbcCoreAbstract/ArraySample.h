@@ -46,7 +46,8 @@ private:
 
 typedef Util::shared_ptr<ArraySample> ArraySamplePtr;
 
-// A sample owning storage for numPoints(dims) * extent values of the type.
+// A sample owning storage for numPoints(dims) * extent values of the type
+// (numeric storage is left uninitialised for the reader to fill).
 ArraySamplePtr AllocateArraySample(const DataType &dataType, const Dimensions &dims);
 
 } // namespace AbcCoreAbstract

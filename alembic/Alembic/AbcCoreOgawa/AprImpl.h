@@ -26,11 +26,16 @@ public:
     void getAs(index_t i, void *into, PlainOldDataType pod) override;
 
 private:
-    void blobs(index_t i, Ogawa::IDataPtr &data, Ogawa::IDataPtr &dims);
+    size_t blobs(index_t i, Ogawa::IData &data, Ogawa::IData &dims);
 
     AbcA::CompoundPropertyReaderPtr m_parent;
     Ogawa::IGroupPtr m_group;
     PropertyHeaderAndFriendsPtr m_header;
+
+    // The last sample read, handed out again for repeats of it.
+    std::mutex m_cacheMutex;
+    size_t m_cachedSlot = 0;
+    AbcA::ArraySamplePtr m_cached;
 };
 
 } // namespace AbcCoreOgawa

@@ -1,4 +1,5 @@
 #include <Alembic/AbcGeom/IXform.h>
+#include <Alembic/AbcGeom/SchemaProperties.h>
 
 namespace Alembic {
 namespace AbcGeom {
@@ -105,7 +106,7 @@ void IXformSchema::init(const Argument &iArg0, const Argument &iArg1)
     }
 
     if (const AbcA::PropertyHeader *h = self.getPropertyHeader(".inherits")) {
-        if (Abc::IBoolProperty::matches(*h, kNoMatching)) {
+        if (HasExactType<Abc::IBoolProperty>(*h)) {
             m_inheritsProperty = Abc::IBoolProperty(self, ".inherits", policy);
         }
     }

@@ -10,6 +10,16 @@
 namespace Alembic {
 namespace AbcGeom {
 
+// The header has exactly the POD, extent and kind of the typed property.
+// (Typed matching skips the extent for types without an interpretation; a
+// scalar read into one value must not be wider than that value.)
+template <class PROP>
+bool HasExactType(const AbcA::PropertyHeader &iHeader)
+{
+    return PROP::matches(iHeader, kNoMatching) &&
+           int(iHeader.getDataType().getExtent()) == PROP::traits_type::extent;
+}
+
 // The property, or an invalid one when the schema has none; throws when a
 // required one is missing or one of that name has another type.
 template <class PROP>
@@ -22,7 +32,7 @@ PROP OpenSchemaProperty(const ICompoundProperty &iSchema, const std::string &iNa
                                           << iName);
         return PROP();
     }
-    ABCA_ASSERT(PROP::matches(*header, kNoMatching),
+    ABCA_ASSERT(HasExactType<PROP>(*header),
                 "Property " << iName << " of schema " << iSchema.getMetaData().get("schema")
                             << " has an unexpected type (" << Util::PODName(header->getDataType().getPod())
                             << "[" << int(header->getDataType().getExtent()) << "])");

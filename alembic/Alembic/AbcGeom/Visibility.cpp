@@ -1,3 +1,4 @@
+#include <Alembic/AbcGeom/SchemaProperties.h>
 #include <Alembic/AbcGeom/Visibility.h>
 
 namespace Alembic {
@@ -10,7 +11,7 @@ IVisibilityProperty GetVisibilityProperty(const IObject &iObject)
         ICompoundProperty props = iObject.getProperties();
         if (!props.valid()) { return IVisibilityProperty(); }
         const AbcA::PropertyHeader *header = props.getPropertyHeader(kVisibilityPropertyName);
-        if (header && IVisibilityProperty::matches(*header, kNoMatching)) {
+        if (header && HasExactType<IVisibilityProperty>(*header)) {
             return IVisibilityProperty(props, kVisibilityPropertyName);
         }
     } catch (const std::exception &) {

@@ -24,6 +24,13 @@ std::vector<std::pair<std::string, std::string> > readPairs(const Abc::ICompound
     return pairs;
 }
 
+// A scalar holding exactly one string (a wider one would not fit the value read).
+bool IsOneString(const AbcA::PropertyHeader &iHeader)
+{
+    return iHeader.isScalar() && iHeader.getDataType().getPod() == Util::kStringPOD &&
+           iHeader.getDataType().getExtent() == 1;
+}
+
 // Distinct first tokens, and second tokens for a first, of "a.b" keys (keys of two tokens only).
 void targetsOf(const std::map<std::string, std::string> &iTable, std::vector<std::string> &oTargets)
 {
@@ -225,7 +232,7 @@ bool IMaterialSchema::NetworkNode::readString(const char *iName, std::string &oR
 {
     if (!m_compound.valid()) { return false; }
     const AbcA::PropertyHeader *h = m_compound.getPropertyHeader(iName);
-    if (!h || !Abc::IStringProperty::matches(*h, Abc::kNoMatching)) { return false; }
+    if (!h || !IsOneString(*h)) { return false; }
     Abc::IStringProperty prop(m_compound, iName);
     if (prop.getNumSamples() == 0) { return false; }
     prop.get(oResult, Abc::ISampleSelector(Abc::index_t(0)));

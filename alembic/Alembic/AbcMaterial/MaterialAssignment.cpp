@@ -17,7 +17,10 @@ bool getMaterialAssignmentPath(Abc::IObject iObject, std::string &oResult, const
     try {
         Abc::ICompoundProperty props = iObject.getProperties();
         const AbcA::PropertyHeader *h = props.valid() ? props.getPropertyHeader(iPropName) : nullptr;
-        if (!h || !Abc::IStringProperty::matches(*h, Abc::kNoMatching)) { return false; }
+        if (!h || !h->isScalar() || h->getDataType().getPod() != Util::kStringPOD ||
+            h->getDataType().getExtent() != 1) {
+            return false;
+        }
         Abc::IStringProperty prop(props, iPropName);
         if (prop.getNumSamples() == 0) { return false; }
         prop.get(oResult, Abc::ISampleSelector(Abc::index_t(0)));

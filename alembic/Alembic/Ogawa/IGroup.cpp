@@ -51,5 +51,19 @@ IDataPtr IGroup::getData(size_t i) const
     return std::make_shared<IData>(m_streams, pos);
 }
 
+bool IGroup::getData(size_t i, IData &out) const
+{
+    if (!isChildData(i)) { return false; }
+    const uint64_t pos = refPosition(m_children[i]);
+    if (pos == 0)
+    {
+        out = IData();
+        return true;
+    }
+    if (pos < HEADER_SIZE) { ABCA_THROW("Ogawa data reference " << pos << " points into the file header"); }
+    out = IData(m_streams, pos);
+    return true;
+}
+
 } // namespace Ogawa
 } // namespace Alembic

@@ -34,6 +34,8 @@ public:
     IGroupPtr getGroup(size_t i, const IGroupPtr &self) const;
     // Null when child i is not data. Throws for damaged data.
     IDataPtr getData(size_t i) const;
+    // The same without an allocation: false when child i is not data.
+    bool getData(size_t i, IData &out) const;
 
     const IStreamsPtr &getStreams() const { return m_streams; }
 

@@ -9,6 +9,10 @@
 namespace Alembic {
 namespace Ogawa {
 
+namespace {
+const uint64_t kLargeRead = 64 * 1024;
+} // namespace
+
 IStreams::IStreams(const std::string &fileName, size_t numStreams, bool useMMap)
     : m_fileName(fileName), m_numStreams(numStreams ? numStreams : 1), m_fd(-1), m_size(0), m_map(nullptr)
 {
@@ -43,7 +47,9 @@ void IStreams::read(uint64_t pos, uint64_t n, void *out) const
                    << m_fileName << " (" << m_size << " bytes)");
     }
     if (n == 0) { return; }
-    if (m_map)
+    // Small reads copy from the mapping; large ones are cheaper as one
+    // positioned read than as page faults on the mapping.
+    if (m_map && n < kLargeRead)
     {
         std::memcpy(out, m_map + pos, size_t(n));
         return;
