@@ -390,6 +390,18 @@ TEST_F(BrevaskCommandLineTest, SceneThatDoesNotLoadIsAnError)
     }
 }
 
+TEST_F(BrevaskCommandLineTest, ArchiveThatCannotBeCreatedIsAnError)
+{
+    fs::create_directories(folder + "/taken.abc");
+    const std::vector<std::string> outputs = {"taken.abc", "no/such/folder/out.abc"};
+    for (const std::string& output : outputs)
+    {
+        const RunResult run = RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "scene.ass", output});
+        EXPECT_EQ(run.status, 1) << output;
+        EXPECT_THAT(run.out, HasSubstr("Cannot write the material library " + output)) << output;
+    }
+}
+
 TEST_F(BrevaskCommandLineTest, PluginsComeOnlyFromTheGivenFolders)
 {
     // The test plug-in lies in the current folder; without "libraries" it
