@@ -154,10 +154,16 @@ void IXformSchema::init(const Argument &iArg0, const Argument &iArg1)
     m_isConstantIdentity = self.getPropertyHeader("isNotConstantIdentity") == nullptr && valsConstant;
     if (m_isConstantIdentity && m_numChannels > 0 && getNumSamples() > 0) {
         std::vector<double> vals;
-        readChannels(vals, ISampleSelector(index_t(0)));
+        try {
+            readChannels(vals, ISampleSelector(index_t(0)));
+        } catch (const std::exception &) {
+            // A damaged sample is reported when it is read, not here.
+            vals.clear();
+            m_isConstantIdentity = false;
+        }
         size_t c = 0;
         for (const XformOp &op : m_ops) {
-            for (size_t i = 0; i < op.getNumChannels(); ++i, ++c) {
+            for (size_t i = 0; i < op.getNumChannels() && c < vals.size(); ++i, ++c) {
                 if (std::fabs(vals[c] - op.getDefaultChannelValue(i)) > kIdentityTolerance) {
                     m_isConstantIdentity = false;
                 }
