@@ -219,4 +219,31 @@ TEST_F(TindralBuild, NetworkOutlivesTheNodeThatBuiltIt)
     EXPECT_FLOAT_EQ(AiNodeGetFlt(root, "float_value"), 0.25f);
 }
 
+// The reference material archive written by another Alembic implementation:
+// a standard shader fed by an image, with the image's file name as an
+// interface parameter.
+TEST_F(TindralBuild, RebuildsTheReferenceMaterialArchiveAndDrivesItsInterface)
+{
+    AtNode* look = MakeTindral("look", std::string(PIPELINE_SHARED_DATA) + "/abc/ref_materials.abc", "metalShader");
+    Render();
+    AtNode* root = Node("look_metalShader:metalShader");
+    AtNode* image = Node("look_metalShader:tex1");
+    ASSERT_NE(root, nullptr) << LogText();
+    ASSERT_NE(image, nullptr) << LogText();
+    EXPECT_STREQ(AiNodeEntryGetName(AiNodeGetNodeEntry(root)), "standard");
+    EXPECT_STREQ(AiNodeEntryGetName(AiNodeGetNodeEntry(image)), "image");
+    EXPECT_FLOAT_EQ(AiNodeGetFlt(root, "Kd"), 0.7f);
+    const AtRGB ks = AiNodeGetRGB(root, "Ks_color");
+    EXPECT_FLOAT_EQ(ks.g, 0.5f);
+    EXPECT_FLOAT_EQ(ks.b, 0.25f);
+    EXPECT_STREQ(AiNodeGetStr(image, "filename"), "/textures/metal.tx");
+    EXPECT_EQ(AiNodeGetLink(root, "Kd_color"), image);
+    EXPECT_EQ(AiNodeGetLink(look, "shaderIn"), root);
+
+    ASSERT_TRUE(AiNodeDeclare(look, "metalShader:tex1:filename", "constant STRING"));
+    AiNodeSetStr(look, "metalShader:tex1:filename", "D:\\maps\\metal_v2.tx");
+    Render();
+    EXPECT_STREQ(AiNodeGetStr(image, "filename"), "D:/maps/metal_v2.tx");
+}
+
 } // namespace
