@@ -17,9 +17,10 @@ struct WalkCounts
 
 // Visits every object and property and reads every sample, carrying on past
 // each failure (counted, not thrown). Objects deeper than maxDepth and more
-// than maxObjects objects are not visited.
+// than maxObjects objects are not visited. With readKeys the stored key of
+// every array sample is read as well.
 WalkCounts ReadEverything(const Alembic::AbcCoreAbstract::ArchiveReaderPtr &archive, size_t maxDepth = 256,
-                          size_t maxObjects = 100000);
+                          size_t maxObjects = 100000, bool readKeys = true);
 
 // Opens a file and reads everything; an archive that does not open counts
 // one failure.
