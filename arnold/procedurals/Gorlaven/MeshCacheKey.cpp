@@ -1,0 +1,227 @@
+#include "MeshCacheKey.h"
+
+#include "CollectTags.h"
+#include "MeshSchemas.h"
+#include "ProcArgs.h"
+#include "ShapeMatching.h"
+
+#include <HashString.h>
+#include <JsonUtils.h>
+
+#include <sstream>
+#include <vector>
+
+using namespace Alembic::AbcGeom;
+
+namespace
+{
+
+void AppendDigest(const Alembic::Abc::IArrayProperty& property, const ISampleSelector& selector, std::string* key)
+{
+    Alembic::AbcCoreAbstract::ArraySampleKey sampleKey;
+    if (property.valid() && property.getNumSamples() > 0 && property.getKey(sampleKey, selector))
+        *key += sampleKey.digest.str();
+    else
+        *key += "-";
+}
+
+// Digests of a property of the arbitrary parameters: its array, or the values
+// and indices of an indexed compound.
+void AppendParamDigests(const ICompoundProperty& parent, const Alembic::Abc::PropertyHeader& header,
+                        const ISampleSelector& selector, std::string* key)
+{
+    *key += header.getName() + "=";
+    if (header.isArray())
+        AppendDigest(Alembic::Abc::IArrayProperty(parent, header.getName()), selector, key);
+    else if (header.isCompound())
+    {
+        ICompoundProperty compound(parent, header.getName());
+        for (const char* child : {".vals", ".indices"})
+        {
+            const Alembic::Abc::PropertyHeader* h = compound.getPropertyHeader(child);
+            if (h && h->isArray())
+                AppendDigest(Alembic::Abc::IArrayProperty(compound, child), selector, key);
+            *key += ",";
+        }
+    }
+    *key += ";";
+}
+
+template <class PARAM>
+void AppendGeomParamDigests(const PARAM& param, const ISampleSelector& selector, std::string* key)
+{
+    if (!param.valid())
+    {
+        *key += "-";
+        return;
+    }
+    AppendDigest(param.getValueProperty(), selector, key);
+    *key += ",";
+    if (param.isIndexed())
+        AppendDigest(param.getIndexProperty(), selector, key);
+}
+
+template <class SCHEMA>
+void AppendFaceSetDigests(const SCHEMA& schema, const ISampleSelector& selector, std::string* key)
+{
+    std::vector<std::string> names;
+    schema.getFaceSetNames(names);
+    for (const std::string& name : names)
+    {
+        *key += name + "=";
+        if (schema.hasFaceSet(name))
+            AppendDigest(schema.getFaceSet(name).getSchema().getFacesProperty(), selector, key);
+        *key += ";";
+    }
+}
+
+void AppendNormalDigests(const IPolyMeshSchema& schema, const SampleTimeSet& times, std::string* key)
+{
+    const IN3fGeomParam normals = schema.getNormalsParam();
+    *key += "|n:";
+    for (double t : times)
+    {
+        AppendGeomParamDigests(normals, ISampleSelector(t, ISampleSelector::kNearIndex), key);
+        *key += ";";
+    }
+}
+
+void AppendNormalDigests(const ISubDSchema&, const SampleTimeSet&, std::string*)
+{
+}
+
+std::string RelativeTimeText(const ProcArgs& args, double t)
+{
+    std::ostringstream out;
+    out << RelativeSampleTime(args, t);
+    return out.str();
+}
+
+template <class SCHEMA_OBJECT>
+std::string MeshCacheKey(const char* kind, const std::string& nodeName, const std::string& fullName,
+                         const SCHEMA_OBJECT& object, const ProcArgs& args, const SampleTimeSet& times)
+{
+    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
+    const size_t numSamples = MeshSampleCount(schema);
+    const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), numSamples, args);
+
+    std::string key;
+    for (double t : times)
+    {
+        key += RelativeTimeText(args, t) + ":";
+        AppendDigest(schema.getPositionsProperty(), ISampleSelector(t, ISampleSelector::kNearIndex), &key);
+        key += ":";
+    }
+    const IV2fGeomParam uvs = schema.getUVsParam();
+    if (uvs.valid())
+    {
+        AppendDigest(uvs.getValueProperty(), floor, &key);
+        key += ":";
+    }
+    key += "@" + HashStringHex(MeshOverrideText(nodeName, fullName, object, args));
+
+    // What else makes two objects' geometry differ.
+    const ISampleSelector first(times.empty() ? 0.0 : *times.begin(), ISampleSelector::kNearIndex);
+    key += std::string("|") + kind + "|t:";
+    AppendDigest(schema.getFaceCountsProperty(), first, &key);
+    key += ",";
+    AppendDigest(schema.getFaceIndicesProperty(), first, &key);
+    key += "|uvi:";
+    if (uvs.valid() && uvs.isIndexed())
+        AppendDigest(uvs.getIndexProperty(), floor, &key);
+    key += uvs.valid() ? "," + std::to_string(static_cast<int>(uvs.getScope())) : std::string();
+    AppendNormalDigests(schema, times, &key);
+    key += "|fs:";
+    AppendFaceSetDigests(schema, floor, &key);
+    key += "|arb:";
+    const ICompoundProperty arb = schema.getArbGeomParams();
+    if (arb.valid())
+    {
+        for (size_t i = 0; i < arb.getNumProperties(); ++i)
+            AppendParamDigests(arb, arb.getPropertyHeader(i), floor, &key);
+    }
+    if (args.hasUvArchive)
+    {
+        key += "|uva:" + args.uvArchiveName + ":";
+        const IPolyMesh uvMesh = UvArchiveMesh(fullName, args);
+        if (uvMesh.valid())
+        {
+            const IPolyMeshSchema& uvSchema = uvMesh.getSchema();
+            AppendGeomParamDigests(uvSchema.getUVsParam(),
+                                   FloorSelector(uvSchema.getTimeSampling(), MeshSampleCount(uvSchema), args), &key);
+        }
+    }
+    TagList tags;
+    CollectTags(object, &tags, args);
+    const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
+                                                       schema.getTimeSampling(), numSamples, nodeName, tags, args,
+                                                       times);
+    if (motion.used)
+    {
+        std::ostringstream velocity;
+        velocity.precision(9);
+        velocity << "|v:" << motion.scale << "," << motion.framesPast << ",";
+        key += velocity.str();
+        AppendDigest(schema.getVelocitiesProperty(), first, &key);
+    }
+    return key;
+}
+
+template <class SCHEMA_OBJECT>
+void DeformationTimes(const SCHEMA_OBJECT& object, const ProcArgs& args, SampleTimeSet* times)
+{
+    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
+    const size_t numSamples = MeshSampleCount(schema);
+    if (schema.getTopologyVariance() == kHeterogenousTopology)
+    {
+        times->insert(FloorSampleTime(schema.getTimeSampling(), numSamples, args));
+        return;
+    }
+    RelevantSampleTimes(args, schema.getTimeSampling(), numSamples, times);
+}
+
+} // namespace
+
+std::string MeshOverrideText(const std::string& nodeName, const std::string& fullName,
+                             const Alembic::Abc::IObject& object, const ProcArgs& args)
+{
+    Json::Value overrides;
+    TagList tags;
+    if (args.hasAttributes || args.hasDisplacements)
+        CollectTags(object, &tags, args);
+    if (args.hasAttributes)
+    {
+        for (const std::string& key : ShapeNameMatches(nodeName, args.attributeKeys, tags))
+        {
+            const Json::Value& entry = JsonMember(args.attributes, key);
+            for (const std::string& member : JsonMemberNames(entry))
+                if (IsMeshOverrideParameter(member))
+                    overrides[member] = entry[member];
+        }
+    }
+    if (AtNode* displacement = FindDisplacement(fullName, tags, args))
+        overrides["disp_shader"] = AiNodeGetName(displacement);
+    return "@" + JsonFastText(overrides);
+}
+
+void PolyMeshSampleTimes(const IPolyMesh& mesh, const ProcArgs& args, SampleTimeSet* times)
+{
+    DeformationTimes(mesh, args, times);
+}
+
+void SubDSampleTimes(const ISubD& subd, const ProcArgs& args, SampleTimeSet* times)
+{
+    DeformationTimes(subd, args, times);
+}
+
+std::string PolyMeshCacheKey(const std::string& nodeName, const std::string& fullName, const IPolyMesh& mesh,
+                             const ProcArgs& args, const SampleTimeSet& times)
+{
+    return MeshCacheKey("mesh", nodeName, fullName, mesh, args, times);
+}
+
+std::string SubDCacheKey(const std::string& nodeName, const std::string& fullName, const ISubD& subd,
+                         const ProcArgs& args, const SampleTimeSet& times)
+{
+    return MeshCacheKey("subd", nodeName, fullName, subd, args, times);
+}

@@ -1,0 +1,119 @@
+#include "ProceduralUserParams.h"
+
+#include "ArbGeomParams.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+bool IsControlParameter(const char* name, int type)
+{
+    static const char* const strings[] = {"assShaders", "Tindrals", "uvsArchive", "overridefile",
+                                          "layerOverrides", "displacementAssignation", "shaderAssignation"};
+    static const char* const bools[] = {"skipJson", "skipShaders", "skipOverrides", "skipDisplacements",
+                                        "skipLayers"};
+    if (type == AI_TYPE_STRING)
+    {
+        for (const char* s : strings)
+            if (std::strcmp(name, s) == 0)
+                return true;
+    }
+    else if (type == AI_TYPE_BOOLEAN)
+    {
+        for (const char* s : bools)
+            if (std::strcmp(name, s) == 0)
+                return true;
+    }
+    return false;
+}
+
+// The geometry scope whose declaration category matches a user category.
+int ScopeOfCategory(int category)
+{
+    switch (category)
+    {
+    case AI_USERDEF_UNIFORM: return 1;
+    case AI_USERDEF_VARYING: return 2;
+    default: return 0;
+    }
+}
+
+void CopyValue(const AtNode* source, AtNode* target, const char* name, int type)
+{
+    switch (type)
+    {
+    case AI_TYPE_INT: AiNodeSetInt(target, name, AiNodeGetInt(source, name)); break;
+    case AI_TYPE_BOOLEAN: AiNodeSetBool(target, name, AiNodeGetBool(source, name)); break;
+    case AI_TYPE_FLOAT: AiNodeSetFlt(target, name, AiNodeGetFlt(source, name)); break;
+    case AI_TYPE_RGB:
+    {
+        const AtRGB c = AiNodeGetRGB(source, name);
+        AiNodeSetRGB(target, name, c.r, c.g, c.b);
+        break;
+    }
+    case AI_TYPE_RGBA:
+    {
+        const AtRGBA c = AiNodeGetRGBA(source, name);
+        AiNodeSetRGBA(target, name, c.r, c.g, c.b, c.a);
+        break;
+    }
+    case AI_TYPE_VECTOR:
+    {
+        const AtVector v = AiNodeGetVec(source, name);
+        AiNodeSetVec(target, name, v.x, v.y, v.z);
+        break;
+    }
+    case AI_TYPE_POINT:
+    {
+        const AtPoint v = AiNodeGetPnt(source, name);
+        AiNodeSetPnt(target, name, v.x, v.y, v.z);
+        break;
+    }
+    case AI_TYPE_POINT2:
+    {
+        const AtPoint2 v = AiNodeGetPnt2(source, name);
+        AiNodeSetPnt2(target, name, v.x, v.y);
+        break;
+    }
+    case AI_TYPE_STRING: AiNodeSetStr(target, name, AiNodeGetStr(source, name)); break;
+    case AI_TYPE_MATRIX:
+    {
+        AtMatrix m;
+        AiNodeGetMatrix(source, name, m);
+        AiNodeSetMatrix(target, name, m);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void CopyProceduralUserParams(const AtNode* source, AtNode* target)
+{
+    if (!source || !target)
+        return;
+    AtUserParamIterator* iter = AiNodeGetUserParamIterator(source);
+    while (iter && !AiUserParamIteratorFinished(iter))
+    {
+        const AtUserParamEntry* entry = AiUserParamIteratorGetNext(iter);
+        if (!entry)
+            continue;
+        const char* name = AiUserParamGetName(entry);
+        const int type = AiUserParamGetType(entry);
+        if (!name || IsControlParameter(name, type))
+            continue;
+        const std::string declaration =
+            GetArnoldDeclaration(ScopeOfCategory(AiUserParamGetCategory(entry)), type, nullptr, false);
+        if (declaration.empty() || std::strcmp(name, "name") == 0 ||
+            (std::strcmp(name, "node") == 0 && AiNodeIs(target, "ginstance")))
+            continue;
+        const bool exists = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(target), name) != nullptr;
+        if (!exists && !AiNodeDeclare(target, name, declaration.c_str()))
+            continue;
+        CopyValue(source, target, name, type);
+    }
+    AiUserParamIteratorDestroy(iter);
+}

@@ -1,0 +1,108 @@
+#include "WriteInstance.h"
+
+#include "ArbGeomParams.h"
+#include "CollectTags.h"
+#include "MeshSchemas.h"
+#include "NodeCollector.h"
+#include "ProcArgs.h"
+#include "ProceduralUserParams.h"
+#include "ShaderAssignment.h"
+#include "ShapeMatching.h"
+#include "WriteOverrides.h"
+#include "WriteTransform.h"
+
+#include <vector>
+
+using namespace Alembic::AbcGeom;
+
+AtNode* CreateShapeInstance(const std::string& nodeName, const std::string& fullName, AtNode* source,
+                            const ICompoundProperty& arbGeomParams, const ISampleSelector& floor,
+                            const MatrixSampleMap* xformSamples, const TagList& tags, const ProcArgs& args)
+{
+    AtNode* instance = AiNode("ginstance");
+    if (!instance)
+        return nullptr;
+    AiNodeSetStr(instance, "name", nodeName.c_str());
+    AiNodeSetPtr(instance, "node", source);
+    AiNodeSetBool(instance, "inherit_xform", false);
+    AiNodeSetByte(instance, "visibility",
+                  args.proceduralNode ? AiNodeGetByte(args.proceduralNode, "visibility") : AtByte(255));
+    SetNodeTransform(instance, xformSamples, args);
+    AddArbitraryGeomParams(arbGeomParams, floor, instance);
+    CopyProceduralUserParams(args.proceduralNode, instance);
+    if (args.hasAttributes)
+        ApplyOverrides(fullName, instance, tags, args);
+    return instance;
+}
+
+namespace
+{
+
+// One shader per face set name, matched by the face set's own path; a face
+// set that nothing is assigned to gets a new "utility" node of that name.
+template <class SCHEMA>
+void AssignFaceSetShaders(const SCHEMA& schema, const std::vector<std::string>& names, const std::string& fullName,
+                          AtNode* instance, const TagList& tags, ProcArgs& args)
+{
+    AtArray* shaders = AiArrayAllocate(static_cast<AtUInt32>(names.size()), 1, AI_TYPE_NODE);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        if (!schema.hasFaceSet(names[i]))
+            continue;
+        AiMsgDebug("Faceset %s on %s", names[i].c_str(), fullName.c_str());
+        const std::string path = fullName + "/" + names[i];
+        AtNode* shader = FindShader(path, tags, args);
+        if (!shader)
+        {
+            shader = AiNode("utility");
+            if (shader)
+            {
+                AiNodeSetStr(shader, "name", path.c_str());
+                if (args.nodeCollector)
+                    args.nodeCollector->AddNode(shader);
+            }
+        }
+        AiArraySetPtr(shaders, static_cast<AtUInt32>(i), shader);
+    }
+    AiNodeSetArray(instance, "shader", shaders);
+}
+
+template <class SCHEMA_OBJECT>
+AtNode* InstanceMesh(const std::string& nodeName, const std::string& fullName, const SCHEMA_OBJECT& object,
+                     ProcArgs& args, const MatrixSampleMap* xformSamples, AtNode* source)
+{
+    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
+    const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), MeshSampleCount(schema), args);
+    TagList tags;
+    CollectTags(object, &tags, args);
+    AtNode* instance =
+        CreateShapeInstance(nodeName, fullName, source, schema.getArbGeomParams(), floor, xformSamples, tags, args);
+    if (!instance)
+        return nullptr;
+    if (HasParameter(instance, "shader"))
+    {
+        std::vector<std::string> names;
+        schema.getFaceSetNames(names);
+        if (names.empty())
+            AssignShader(fullName, instance, tags, args);
+        else
+            AssignFaceSetShaders(schema, names, fullName, instance, tags, args);
+    }
+    if (args.nodeCollector)
+        args.nodeCollector->AddNode(instance);
+    return instance;
+}
+
+} // namespace
+
+AtNode* InstancePolyMesh(const std::string& nodeName, const std::string& fullName, const IPolyMesh& mesh,
+                         ProcArgs& args, const MatrixSampleMap* xformSamples, AtNode* source)
+{
+    return InstanceMesh(nodeName, fullName, mesh, args, xformSamples, source);
+}
+
+AtNode* InstanceSubD(const std::string& nodeName, const std::string& fullName, const ISubD& subd, ProcArgs& args,
+                     const MatrixSampleMap* xformSamples, AtNode* source)
+{
+    return InstanceMesh(nodeName, fullName, subd, args, xformSamples, source);
+}

@@ -1,0 +1,442 @@
+#include "WriteMeshSource.h"
+
+#include "ArbGeomParams.h"
+#include "CollectTags.h"
+#include "MeshSchemas.h"
+#include "NodeCache.h"
+#include "NodeCollector.h"
+#include "ProcArgs.h"
+#include "ShapeMatching.h"
+
+#include <JsonUtils.h>
+
+#include <cstdint>
+#include <string>
+
+using namespace Alembic::AbcGeom;
+
+template <class PARAM>
+std::vector<size_t> ReadGeomParamSamples(const PARAM& param, const SampleTimeSet& times, std::vector<float>* values,
+                                         std::vector<uint32_t>* indices, size_t floatsPerValue)
+{
+    std::vector<size_t> counts;
+    if (!param.valid())
+        return counts;
+    const GeometryScope scope = param.getScope();
+    if (scope != kVaryingScope && scope != kVertexScope && scope != kFacevaryingScope)
+        return counts;
+    bool firstTime = true;
+    for (double t : times)
+    {
+        const ISampleSelector selector(t, ISampleSelector::kNearIndex);
+        typename PARAM::Sample sample;
+        if (scope == kFacevaryingScope)
+        {
+            param.getIndexed(sample, selector);
+            const Alembic::Abc::UInt32ArraySamplePtr stored = sample.getIndices();
+            if (firstTime && stored)
+                indices->insert(indices->end(), stored->get(), stored->get() + stored->size());
+        }
+        else
+            param.getExpanded(sample, selector);
+        firstTime = false;
+        const auto vals = sample.getVals();
+        const size_t count = vals ? vals->size() : 0;
+        counts.push_back(count);
+        if (count)
+        {
+            const float* data = reinterpret_cast<const float*>(vals->getData());
+            values->insert(values->end(), data, data + count * floatsPerValue);
+        }
+    }
+    return counts;
+}
+
+template std::vector<size_t> ReadGeomParamSamples<IV2fGeomParam>(const IV2fGeomParam&, const SampleTimeSet&,
+                                                                 std::vector<float>*, std::vector<uint32_t>*, size_t);
+template std::vector<size_t> ReadGeomParamSamples<IN3fGeomParam>(const IN3fGeomParam&, const SampleTimeSet&,
+                                                                 std::vector<float>*, std::vector<uint32_t>*, size_t);
+
+std::vector<uint32_t> ReverseWinding(const std::vector<uint32_t>& list, const std::vector<uint32_t>& counts)
+{
+    std::vector<uint32_t> reversed;
+    reversed.reserve(list.size());
+    size_t start = 0;
+    for (uint32_t n : counts)
+    {
+        if (start + n > list.size())
+            break;
+        for (size_t k = n; k > 0; --k)
+            reversed.push_back(list[start + k - 1]);
+        start += n;
+    }
+    return reversed;
+}
+
+namespace
+{
+
+// A face-vertex attribute list (UVs or normals) of count values: its indices
+// must cover every face vertex and stay below count; without indices the
+// vertex indices are used, so count must cover the points.
+bool IndicesFit(const std::vector<uint32_t>& indices, size_t count, size_t faceVertices, size_t points)
+{
+    if (count == 0)
+        return false;
+    if (indices.empty())
+        return count >= points;
+    if (indices.size() != faceVertices)
+        return false;
+    for (uint32_t index : indices)
+        if (index >= count)
+            return false;
+    return true;
+}
+
+AtArray* UIntArray(const std::vector<uint32_t>& values)
+{
+    return AiArrayConvert(static_cast<AtUInt32>(values.size()), 1, AI_TYPE_UINT, values.data());
+}
+
+void ApplyMeshOverrides(AtNode* node, const std::string& nodeName, const TagList& tags, const ProcArgs& args)
+{
+    const AtNodeEntry* entry = AiNodeGetNodeEntry(node);
+    for (const std::string& key : ShapeNameMatches(nodeName, args.attributeKeys, tags))
+    {
+        const Json::Value& overrides = JsonMember(args.attributes, key);
+        for (const std::string& name : JsonMemberNames(overrides))
+        {
+            if (!IsMeshOverrideParameter(name))
+                continue;
+            const Json::Value& value = overrides[name];
+            const char* p = name.c_str();
+            const AtParamEntry* param = AiNodeEntryLookUpParameter(entry, p);
+            const JsonKind kind = GetJsonKind(value);
+            if (!param)
+            {
+                const char* declaration = nullptr;
+                switch (kind)
+                {
+                case JsonKind::String: declaration = "constant STRING"; break;
+                case JsonKind::Boolean: declaration = "constant BOOL"; break;
+                case JsonKind::Real: declaration = "constant FLOAT"; break;
+                case JsonKind::Signed:
+                case JsonKind::Unsigned: declaration = "constant INT"; break;
+                default: break;
+                }
+                if (!declaration)
+                    continue;
+                AiNodeDeclare(node, p, declaration);
+            }
+            switch (kind)
+            {
+            case JsonKind::String: AiNodeSetStr(node, p, value.asCString()); break;
+            case JsonKind::Boolean: AiNodeSetBool(node, p, value.asBool()); break;
+            case JsonKind::Real: AiNodeSetFlt(node, p, static_cast<float>(value.asDouble())); break;
+            case JsonKind::Signed:
+            {
+                const Json::Int64 number = value.asInt64();
+                if (param && AiParamGetType(param) == AI_TYPE_BYTE)
+                    AiNodeSetByte(node, p, static_cast<AtByte>(static_cast<uint64_t>(number) & 0xFFu));
+                else if (number >= INT32_MIN && number <= INT32_MAX)
+                    AiNodeSetInt(node, p, static_cast<int>(number));
+                break;
+            }
+            case JsonKind::Unsigned:
+                if (value.asUInt64() <= UINT32_MAX)
+                    AiNodeSetUInt(node, p, static_cast<unsigned int>(value.asUInt64()));
+                break;
+            default: break;
+            }
+        }
+    }
+}
+
+// Normals at each used deformation time, as "nlist" with keys motion keys
+// (the last sample repeated when velocity motion adds a key) and "nidxs".
+// False when the normals do not fit the mesh.
+bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeSet& times, size_t keys,
+                  const std::vector<uint32_t>& vidxs, const std::vector<uint32_t>& nsides, size_t points)
+{
+    if (AiNodeGetInt(node, "subdiv_type") != 0 || times.empty())
+        return true;
+    const IN3fGeomParam param = schema.getNormalsParam();
+    if (!param.valid())
+        return true;
+    std::vector<float> values;
+    std::vector<uint32_t> indices;
+    const std::vector<size_t> counts = ReadGeomParamSamples(param, times, &values, &indices, 3);
+    if (counts.empty())
+        return true;
+    const size_t count = counts.front();
+    for (size_t c : counts)
+        if (c != count)
+            return false;
+    if (count == 0)
+        return true;
+    if (!IndicesFit(indices, count, vidxs.size(), points))
+        return false;
+    const size_t samples = counts.size();
+    if (samples < keys)
+    {
+        const std::vector<float> last(values.end() - static_cast<std::ptrdiff_t>(count * 3), values.end());
+        for (size_t k = samples; k < keys; ++k)
+            values.insert(values.end(), last.begin(), last.end());
+    }
+    AiNodeSetArray(node, "nlist",
+                   AiArrayConvert(static_cast<AtUInt32>(count), static_cast<AtByte>(keys), AI_TYPE_VECTOR,
+                                  values.data()));
+    AiNodeSetArray(node, "nidxs", UIntArray(indices.empty() ? vidxs : ReverseWinding(indices, nsides)));
+    return true;
+}
+
+bool WriteNormals(const ISubDSchema&, AtNode*, const SampleTimeSet&, size_t, const std::vector<uint32_t>&,
+                  const std::vector<uint32_t>&, size_t)
+{
+    return true;
+}
+
+// Marks each face with the number of the face set that holds it.
+template <class SCHEMA>
+void WriteFaceSets(const SCHEMA& schema, AtNode* node, const std::string& fullName, const ISampleSelector& floor,
+                   size_t faces)
+{
+    std::vector<std::string> names;
+    schema.getFaceSetNames(names);
+    if (names.empty())
+        return;
+    std::vector<uint8_t> shidxs(faces, 0);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        if (!schema.hasFaceSet(names[i]))
+            continue;
+        if (i >= kMaxFaceSets)
+        {
+            AiMsgWarning("[ABC] %s has %u face sets: those after the first %u are not marked", fullName.c_str(),
+                         static_cast<unsigned>(names.size()), static_cast<unsigned>(kMaxFaceSets));
+            break;
+        }
+        IFaceSetSchema::Sample sample;
+        schema.getFaceSet(names[i]).getSchema().get(sample, floor);
+        const Alembic::Abc::Int32ArraySamplePtr list = sample.getFaces();
+        const size_t count = list ? list->size() : 0;
+        AiMsgDebug("Faceset %s on %s with %i faces", names[i].c_str(), fullName.c_str(), static_cast<int>(count));
+        bool outside = false;
+        for (size_t k = 0; k < count; ++k)
+        {
+            const int32_t face = (*list)[k];
+            if (face < 0 || static_cast<size_t>(face) >= faces)
+            {
+                outside = true;
+                continue;
+            }
+            shidxs[static_cast<size_t>(face)] = static_cast<uint8_t>(i);
+        }
+        if (outside)
+            AiMsgWarning("Face set is higher than nsides side");
+    }
+    AiNodeSetArray(node, "shidxs", AiArrayConvert(static_cast<AtUInt32>(faces), 1, AI_TYPE_BYTE, shidxs.data()));
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); ++i)
+        text += (i ? (i + 1 == parts.size() ? " and " : ", ") : "") + parts[i];
+    return text;
+}
+
+template <class SCHEMA_OBJECT>
+AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName, const std::string& key,
+                        const SCHEMA_OBJECT& object, ProcArgs& args, const SampleTimeSet& requestedTimes)
+{
+    AiMsgDebug("Writing %s", fullName.c_str());
+    if (requestedTimes.empty())
+        return nullptr;
+    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
+    const size_t numSamples = MeshSampleCount(schema);
+    const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), numSamples, args);
+    TagList tags;
+    CollectTags(object, &tags, args);
+    std::vector<std::string> leftOut;
+
+    // Topology, from the first sample only.
+    const double firstTime = *requestedTimes.begin();
+    typename SCHEMA_OBJECT::schema_type::Sample sample;
+    schema.get(sample, ISampleSelector(firstTime, ISampleSelector::kNearIndex));
+    const Alembic::Abc::Int32ArraySamplePtr counts = sample.getFaceCounts();
+    const Alembic::Abc::Int32ArraySamplePtr faceIndices = sample.getFaceIndices();
+    const Alembic::Abc::P3fArraySamplePtr positions = sample.getPositions();
+    if (!counts || !faceIndices || !positions)
+    {
+        AiMsgWarning("[ABC] %s has no complete topology; the object is not written", fullName.c_str());
+        return nullptr;
+    }
+    const size_t points = positions->size();
+    std::vector<uint32_t> nsides;
+    nsides.reserve(counts->size());
+    size_t faceVertices = 0;
+    for (size_t i = 0; i < counts->size(); ++i)
+    {
+        const int32_t n = (*counts)[i];
+        if (n < 0)
+        {
+            AiMsgWarning("[ABC] %s has a face with a negative vertex count; the object is not written",
+                         fullName.c_str());
+            return nullptr;
+        }
+        if (static_cast<size_t>(n) > kMaxFaceVertices)
+        {
+            AiMsgWarning("[ABC] %s has a face of %d vertices (at most %u); the object is not written",
+                         fullName.c_str(), n, static_cast<unsigned>(kMaxFaceVertices));
+            return nullptr;
+        }
+        nsides.push_back(static_cast<uint32_t>(n));
+        faceVertices += static_cast<size_t>(n);
+    }
+    if (faceVertices != faceIndices->size())
+    {
+        AiMsgWarning("[ABC] %s: its faces have %u vertices but %u face indices are stored; the object is not "
+                     "written",
+                     fullName.c_str(), static_cast<unsigned>(faceVertices), static_cast<unsigned>(faceIndices->size()));
+        return nullptr;
+    }
+    std::vector<uint32_t> stored(faceIndices->size());
+    for (size_t i = 0; i < faceIndices->size(); ++i)
+    {
+        const int32_t index = (*faceIndices)[i];
+        if (index < 0 || static_cast<size_t>(index) >= points)
+        {
+            AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
+                         fullName.c_str(), index, static_cast<unsigned>(points));
+            return nullptr;
+        }
+        stored[i] = static_cast<uint32_t>(index);
+    }
+    const std::vector<uint32_t> vidxs = ReverseWinding(stored, nsides);
+
+    // Positions: one key per deformation time, or two made from the velocities.
+    SampleTimeSet times = requestedTimes;
+    std::vector<float> vlist;
+    const float* p0 = reinterpret_cast<const float*>(positions->getData());
+    vlist.assign(p0, p0 + points * 3);
+    size_t keys = 1;
+    const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
+                                                       schema.getTimeSampling(), numSamples, nodeName, tags, args,
+                                                       times);
+    if (motion.used)
+    {
+        const Alembic::Abc::V3fArraySamplePtr velocities = sample.getVelocities();
+        if (velocities && velocities->size() == points)
+        {
+            const float* v = reinterpret_cast<const float*>(velocities->getData());
+            vlist.resize(points * 6);
+            for (size_t i = 0; i < points * 3; ++i)
+            {
+                const float step = motion.scale * v[i];
+                vlist[i] = p0[i] + step * motion.framesPast;
+                vlist[points * 3 + i] = p0[i] + step * (1.0f + motion.framesPast);
+            }
+            keys = 2;
+        }
+        else
+            leftOut.push_back("velocities");
+    }
+    else if (times.size() > 1)
+    {
+        for (auto t = std::next(times.begin()); t != times.end(); ++t)
+        {
+            Alembic::Abc::P3fArraySamplePtr later;
+            schema.getPositionsProperty().get(later, ISampleSelector(*t, ISampleSelector::kNearIndex));
+            if (!later || later->size() != points)
+            {
+                leftOut.push_back("deformation samples");
+                vlist.resize(points * 3);
+                times = SampleTimeSet{firstTime};
+                break;
+            }
+            const float* p = reinterpret_cast<const float*>(later->getData());
+            vlist.insert(vlist.end(), p, p + points * 3);
+        }
+        keys = times.size();
+    }
+
+    // UVs, from the UV archive's mesh when it has the object.
+    std::vector<float> uvs;
+    std::vector<uint32_t> uvIndices;
+    const SampleTimeSet floorTime{FloorSampleTime(schema.getTimeSampling(), numSamples, args)};
+    const IPolyMesh uvMesh = UvArchiveMesh(fullName, args);
+    const IV2fGeomParam uvParam = uvMesh.valid() ? uvMesh.getSchema().getUVsParam() : schema.getUVsParam();
+    const std::vector<size_t> uvCounts = ReadGeomParamSamples(uvParam, floorTime, &uvs, &uvIndices, 2);
+    if (!uvCounts.empty() && uvCounts.front() > 0 && !IndicesFit(uvIndices, uvCounts.front(), faceVertices, points))
+    {
+        leftOut.push_back("UVs");
+        uvs.clear();
+    }
+
+    AtNode* node = AiNode("polymesh");
+    if (!node)
+    {
+        AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
+        return nullptr;
+    }
+    const std::string sourceName = nodeName + ":src";
+    AiNodeSetStr(node, "name", sourceName.c_str());
+    AiNodeSetByte(node, "visibility", 0);
+    AiNodeSetBool(node, "smoothing", true);
+    if (args.hasAttributes)
+        ApplyMeshOverrides(node, nodeName, tags, args);
+    if (AtNode* displacement = FindDisplacement(fullName, tags, args))
+        AiNodeSetPtr(node, "disp_map", displacement);
+
+    std::vector<uint8_t> sides(nsides.begin(), nsides.end());
+    AiNodeSetArray(node, "vidxs", UIntArray(vidxs));
+    AiNodeSetArray(node, "nsides", AiArrayConvert(static_cast<AtUInt32>(sides.size()), 1, AI_TYPE_BYTE, sides.data()));
+    AiNodeSetArray(node, "vlist",
+                   AiArrayConvert(static_cast<AtUInt32>(points), static_cast<AtByte>(keys), AI_TYPE_POINT,
+                                  vlist.data()));
+    if (!uvs.empty())
+    {
+        AiNodeSetArray(node, "uvlist",
+                       AiArrayConvert(static_cast<AtUInt32>(uvs.size() / 2), 1, AI_TYPE_POINT2, uvs.data()));
+        AiNodeSetArray(node, "uvidxs", UIntArray(uvIndices.empty() ? vidxs : ReverseWinding(uvIndices, nsides)));
+    }
+    if (keys >= 2)
+    {
+        std::vector<float> relative;
+        if (motion.used)
+            relative = {0.0f, 1.0f};
+        else
+            for (double t : times)
+                relative.push_back(static_cast<float>(RelativeSampleTime(args, t)));
+        AiNodeSetArray(node, "deform_time_samples",
+                       AiArrayConvert(static_cast<AtUInt32>(relative.size()), 1, AI_TYPE_FLOAT, relative.data()));
+    }
+    if (!WriteNormals(schema, node, times, keys, vidxs, nsides, points))
+        leftOut.push_back("normals");
+    WriteFaceSets(schema, node, fullName, floor, nsides.size());
+    AddArbitraryGeomParams(schema.getArbGeomParams(), floor, node);
+
+    if (!leftOut.empty())
+        AiMsgWarning("[ABC] %s: its %s do not fit the mesh and are left out", fullName.c_str(),
+                     Joined(leftOut).c_str());
+    if (args.nodeCollector)
+        args.nodeCollector->AddNode(node);
+    if (args.nodeCache)
+        args.nodeCache->AddNode(key, node);
+    return node;
+}
+
+} // namespace
+
+AtNode* WritePolyMesh(const std::string& nodeName, const std::string& fullName, const std::string& key,
+                      const IPolyMesh& mesh, ProcArgs& args, const SampleTimeSet& times)
+{
+    return WriteMeshSource(nodeName, fullName, key, mesh, args, times);
+}
+
+AtNode* WriteSubD(const std::string& nodeName, const std::string& fullName, const std::string& key, const ISubD& subd,
+                  ProcArgs& args, const SampleTimeSet& times)
+{
+    return WriteMeshSource(nodeName, fullName, key, subd, args, times);
+}
