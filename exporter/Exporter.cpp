@@ -38,6 +38,18 @@ int RunExporter(ExporterOptions options, std::ostream& out)
         out << options.outputPath << " " << "is the input file, it will not be overwritten !" << std::endl;
         return 1;
     }
+    // The log file is opened for writing too: it must spare the scene, and
+    // it would corrupt the archive if both shared one file.
+    if (!options.logPath.empty() && IsSameFile(options.assPath, options.logPath))
+    {
+        out << options.logPath << " " << "is the input file, it will not be overwritten !" << std::endl;
+        return 1;
+    }
+    if (!options.logPath.empty() && IsSameFile(options.outputPath, options.logPath))
+    {
+        out << options.logPath << " " << "is the output archive, the log cannot be written there !" << std::endl;
+        return 1;
+    }
 
     AiBegin();
     if (!options.logPath.empty())

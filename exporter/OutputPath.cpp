@@ -15,7 +15,15 @@ bool IsSameFile(const std::string& inputPath, const std::string& outputPath)
 {
     if (inputPath == outputPath)
         return true;
+    namespace fs = boost::filesystem;
     boost::system::error_code ec;
-    const bool same = boost::filesystem::equivalent(inputPath, outputPath, ec);
-    return !ec && same;
+    const bool same = fs::equivalent(inputPath, outputPath, ec);
+    if (!ec && same)
+        return true;
+    // Files that do not exist yet: compare the names with "." and ".."
+    // resolved and the existing part of each path followed.
+    boost::system::error_code ecIn, ecOut;
+    const fs::path in = fs::weakly_canonical(fs::absolute(inputPath), ecIn);
+    const fs::path out = fs::weakly_canonical(fs::absolute(outputPath), ecOut);
+    return !ecIn && !ecOut && in == out;
 }

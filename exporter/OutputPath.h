@@ -9,8 +9,9 @@
 // anywhere in the text); the input path itself when it holds no ".ass".
 std::string DeriveOutputPath(const std::string& inputPath);
 
-// True when writing `outputPath` would overwrite the file at `inputPath`:
-// the same text, or two names of one existing file.
+// True when the two paths name one file: the same text, two names of one
+// existing file, or the same name once "." and ".." and symbolic links are
+// resolved (for files that do not exist yet).
 bool IsSameFile(const std::string& inputPath, const std::string& outputPath);
 
 #endif

@@ -352,17 +352,24 @@ TEST_F(BrevaskCommandLineTest, NeverOverwritesTheInput)
     fs::copy_file(scene, upper);
     fs::create_directories(folder + "/sub");
     const std::string original = ReadFile(scene);
-    const std::vector<std::vector<std::string>> cases = {
-        {"SCENE.ASS"},                  // no ".ass" to replace: derived output is the input
-        {"scene.ass", "scene.ass"},     // given as the output
-        {"scene.ass", "./scene.ass"},   // another name of the same file
-        {"scene.ass", "sub/../scene.ass"},
-    };
-    for (const auto& args : cases)
+    const struct
     {
-        const RunResult run = RunBrevask(folder, args);
-        EXPECT_EQ(run.status, 1) << ::testing::PrintToString(args);
-        EXPECT_THAT(run.out, HasSubstr("is the input file")) << ::testing::PrintToString(args);
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"SCENE.ASS"}, "SCENE.ASS is the input file"}, // no ".ass" to replace
+        {{"scene.ass", "scene.ass"}, "scene.ass is the input file"},
+        {{"scene.ass", "./scene.ass"}, "./scene.ass is the input file"}, // another name of the same file
+        {{"scene.ass", "sub/../scene.ass"}, "sub/../scene.ass is the input file"},
+        {{"--log", "scene.ass", "scene.ass"}, "scene.ass is the input file"}, // the log file
+        {{"--log", "./scene.abc", "scene.ass"}, "./scene.abc is the output archive"},
+    };
+    for (const auto& c : cases)
+    {
+        const RunResult run = RunBrevask(folder, c.args);
+        EXPECT_EQ(run.status, 1) << ::testing::PrintToString(c.args);
+        EXPECT_THAT(run.out, HasSubstr(c.message)) << ::testing::PrintToString(c.args);
+        EXPECT_FALSE(fs::exists(folder + "/scene.abc")) << ::testing::PrintToString(c.args);
     }
     EXPECT_EQ(ReadFile(scene), original);
     EXPECT_EQ(ReadFile(upper), original);
