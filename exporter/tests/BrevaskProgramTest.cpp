@@ -54,14 +54,17 @@ void WriteFile(const std::string& path, const std::string& text)
     out << text;
 }
 
-// Runs Brevask from `folder` with the arguments; captures both streams.
-RunResult RunBrevask(const std::string& folder, const std::vector<std::string>& args)
+// Runs Brevask from `folder` with the arguments; captures both streams in
+// files of `captureFolder` (by default `folder`).
+RunResult RunBrevask(const std::string& folder, const std::vector<std::string>& args,
+                     const std::string& captureFolder = std::string())
 {
     std::string command = "cd " + Quote(folder) + " && " + Quote(std::string(PIPELINE_BIN_DIR) + "/Brevask");
     for (const std::string& a : args)
         command += " " + Quote(a);
-    const std::string outPath = folder + "/stdout.txt";
-    const std::string errPath = folder + "/stderr.txt";
+    const std::string capture = captureFolder.empty() ? folder : captureFolder;
+    const std::string outPath = capture + "/stdout.txt";
+    const std::string errPath = capture + "/stderr.txt";
     command += " >" + Quote(outPath) + " 2>" + Quote(errPath) + " </dev/null";
     RunResult result;
     const int raw = std::system(command.c_str());
@@ -413,11 +416,11 @@ TEST_F(BrevaskCommandLineTest, PluginsComeOnlyFromTheGivenFolders)
 {
     // The test plug-in lies in the current folder; without "libraries" it
     // is not loaded, so its shader type stays unknown.
-    const RunResult without = RunBrevask(BREVASK_TEST_PLUGIN_DIR, {scene, folder + "/without.abc"});
+    const RunResult without = RunBrevask(BREVASK_TEST_PLUGIN_DIR, {scene, folder + "/without.abc"}, folder);
     EXPECT_EQ(without.status, 0) << without.out;
     EXPECT_TRUE(MaterialNames(folder + "/without.abc").empty());
 
-    const RunResult with = RunBrevask(BREVASK_TEST_PLUGIN_DIR, {"-l", ".", scene, folder + "/with.abc"});
+    const RunResult with = RunBrevask(BREVASK_TEST_PLUGIN_DIR, {"-l", ".", scene, folder + "/with.abc"}, folder);
     EXPECT_EQ(with.status, 0) << with.out;
     EXPECT_THAT(MaterialNames(folder + "/with.abc"), ElementsAre("surface"));
 }
