@@ -1,5 +1,6 @@
 #include "BuildNetwork.h"
 
+#include "LinkGraph.h"
 #include "NodeStrings.h"
 #include "TindralNodeData.h"
 #include "tindralutils.h"
@@ -142,7 +143,7 @@ bool ElementIndex(const std::string& digits, unsigned long& index)
 }
 
 void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& networkNode,
-                     const std::map<std::string, AtNode*>& nodes)
+                     const std::map<std::string, AtNode*>& nodes, LinkGraph& graph)
 {
     const size_t count = networkNode.getNumConnections();
     if (count == 0)
@@ -165,6 +166,12 @@ void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& network
                        input.c_str(), source ? networkName.c_str() : connectedNode.c_str());
             continue;
         }
+        if (graph.ClosesCycle(source, target))
+        {
+            AiMsgWarning("[Tindral] %s: linking %s into %s.%s would close a cycle, connection skipped",
+                         NodeName(tindral).c_str(), connectedNode.c_str(), networkName.c_str(), input.c_str());
+            continue;
+        }
         std::string base, digits;
         if (IsNodeArrayElement(target, input, base, digits))
         {
@@ -179,12 +186,14 @@ void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& network
             if (elements.size() < index + 1)
                 elements.resize(index + 1, nullptr);
             elements[index] = source;
+            graph.Add(source, target);
             continue;
         }
         if (connectedOutput.empty())
             AiNodeLink(source, input.c_str(), target);
         else
             AiNodeLinkOutput(source, connectedOutput.c_str(), target, input.c_str());
+        graph.Add(source, target);
     }
     for (ArrayInputs::const_iterator it = arrayInputs.begin(); it != arrayInputs.end(); ++it)
     {
@@ -266,12 +275,13 @@ void BuildNetwork(AtNode* node, TindralNodeData& data)
         SetNetworkParameters(networkNode, created);
     }
 
+    LinkGraph graph;
     for (size_t i = 0; i < count; ++i)
     {
         Mat::IMaterialSchema::NetworkNode networkNode = schema.getNetworkNode(i);
         if (!networkNode.valid() || !TargetsArnold(networkNode))
             continue;
-        LinkNetworkNode(node, networkNode, data.nodes);
+        LinkNetworkNode(node, networkNode, data.nodes, graph);
     }
 
     LinkTerminal(node, schema, data.nodes);

@@ -246,4 +246,42 @@ TEST_F(TindralBuild, RebuildsTheReferenceMaterialArchiveAndDrivesItsInterface)
     EXPECT_STREQ(AiNodeGetStr(image, "filename"), "D:/maps/metal_v2.tx");
 }
 
+// Networks may hold cycles (a scene's nodes feeding each other); the link that
+// would close one is refused, so that shading never recurses without end.
+TEST_F(TindralBuild, RefusesLinksThatCloseACycle)
+{
+    const std::string path = TempPath("cycle.abc");
+    {
+        MaterialLibraryWriter writer(path);
+        Mat::OMaterialSchema& mat = writer.AddMaterial("cyc");
+        mat.addNetworkNode("cyc:a", "arnold", "tindral_probe");
+        mat.setNetworkNodeConnection("cyc:a", "color", "cyc:b", "");
+        mat.addNetworkNode("cyc:b", "arnold", "tindral_probe");
+        AddScalar<Abc::OC3fProperty>(mat.getNetworkNodeParameters("cyc:b"), "color", Imath::C3f(0, 0.5f, 0));
+        mat.setNetworkNodeConnection("cyc:b", "inputs[0]", "cyc:c", "");
+        mat.setNetworkNodeConnection("cyc:b", "color.r", "cyc:a", "g");
+        mat.addNetworkNode("cyc:c", "arnold", "tindral_probe");
+        mat.setNetworkNodeConnection("cyc:c", "float_value", "cyc:c", "r");
+        mat.setNetworkNodeConnection("cyc:c", "inputs[1]", "cyc:a", "");
+        mat.setNetworkTerminal("arnold", "surface", "cyc:a", "out");
+    }
+    AtNode* look = MakeTindral("look", path, "cyc");
+    Render();
+    AtNode* a = Node("look_cyc:a");
+    AtNode* b = Node("look_cyc:b");
+    AtNode* c = Node("look_cyc:c");
+    ASSERT_TRUE(a && b && c) << LogText();
+    EXPECT_EQ(AiNodeGetLink(a, "color"), b);
+    EXPECT_EQ(AiArrayGetPtr(AiNodeGetArray(b, "inputs"), 0), c);
+    EXPECT_FALSE(AiNodeIsLinked(b, "color"));
+    EXPECT_FALSE(AiNodeIsLinked(c, "float_value"));
+    EXPECT_EQ(AiNodeGetArray(c, "inputs")->nelements, 0u);
+    EXPECT_EQ(CountLogged(AI_LOG_WARNINGS, "cycle"), 3) << LogText();
+
+    ClearLog();
+    const AtRGB shaded = Evaluate(look);
+    EXPECT_FLOAT_EQ(shaded.g, 0.5f);
+    EXPECT_EQ(CountKind(AI_LOG_ERRORS), 0) << LogText();
+}
+
 } // namespace
