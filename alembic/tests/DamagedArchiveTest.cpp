@@ -53,6 +53,7 @@ std::string writeFixture()
     OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
     OObject a(archive.getTop(), "a");
     OObject b(a, "b");
+    OObject c(archive.getTop(), "c");
     OStringProperty s(b.getProperties(), "label");
     s.set("MARKab");
     OFloatArrayProperty grid(b.getProperties(), "grid");
@@ -73,6 +74,7 @@ struct FixtureLayout
     uint64_t topGroup = 0;     // the top object's group
     uint64_t aGroup = 0;       // /a's group
     uint64_t aChildSlot = 0;   // where /a's group refers to /a/b
+    uint64_t cSlot = 0;        // where the top object's group refers to /c
     uint64_t bCompoundSlot = 0; // where /a/b's group refers to its properties
     uint64_t pSlot = 0;        // where /a/b's compound refers to the group of "P"
     uint64_t pDataRef = 0;     // the data blob of P's sample
@@ -87,6 +89,7 @@ FixtureLayout locate(const std::string &path)
     l.topGroup = top->getPos();
     Ogawa::IGroupPtr a = top->getGroup(1, top);
     l.aGroup = a->getPos();
+    l.cSlot = top->getPos() + 8 + 8 * 2;
     l.aChildSlot = a->getPos() + 8 + 8 * 1;
     Ogawa::IGroupPtr b = a->getGroup(1, a);
     l.bCompoundSlot = b->getPos() + 8;
@@ -216,6 +219,11 @@ TEST(DamagedArchives, StructuralDamageIsReportedWhereItIsMet)
          [](const AbcA::ArchiveReaderPtr &ar) { objectB(ar); }},
         {"child object refers to its parent", [&](std::string &f) { poke<uint64_t>(f, l.aChildSlot, l.aGroup); },
          [](const AbcA::ArchiveReaderPtr &ar) { objectB(ar); }},
+        {"two objects share one group", [&](std::string &f) { poke<uint64_t>(f, l.cSlot, l.aGroup); },
+         [](const AbcA::ArchiveReaderPtr &ar) {
+             ar->getTop()->getChild("a");
+             ar->getTop()->getChild("c");
+         }},
         {"properties refer into the header", [&](std::string &f) { poke<uint64_t>(f, l.bCompoundSlot, 4); },
          [](const AbcA::ArchiveReaderPtr &ar) { objectB(ar)->getProperties(); }},
         {"array group missing its samples", [&](std::string &f) { poke<uint64_t>(f, l.pSlot, 0); },

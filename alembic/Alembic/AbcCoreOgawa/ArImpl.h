@@ -29,6 +29,12 @@ public:
     AbcA::ArchiveReaderPtr asArchivePtr() override { return shared_from_this(); }
 
     const std::vector<AbcA::MetaData> &getIndexedMetaData() const { return m_indexedMetaData; }
+
+    // Writers never share object or compound groups, so a group reached as
+    // two different objects or compounds is damage (and would let a small
+    // file present an exponential tree). Throws when `pos` already belongs
+    // to another owner.
+    void claimGroup(uint64_t pos, const std::string &owner);
     const std::vector<AbcA::TimeSamplingPtr> &getTimeSamplings() const { return m_timeSamplings; }
 
 private:
@@ -45,6 +51,9 @@ private:
     std::vector<AbcA::MetaData> m_indexedMetaData;
     shared_ptr<OrData> m_topData;
     AbcA::ObjectHeaderPtr m_topHeader;
+
+    std::mutex m_claimMutex;
+    std::map<uint64_t, std::string> m_groupOwners;
 };
 
 } // namespace AbcCoreOgawa

@@ -12,6 +12,16 @@ CprImpl::CprImpl(AbcA::ObjectReaderPtr object, AbcA::CompoundPropertyReaderPtr p
 {
 }
 
+std::string CprImpl::path() const
+{
+    std::string p;
+    for (const CprImpl *c = this; c && c->m_parent; c = static_cast<const CprImpl *>(c->m_parent.get()))
+    {
+        p = "/" + c->m_header->getName() + p;
+    }
+    return p;
+}
+
 const AbcA::PropertyHeader *CprImpl::getPropertyHeader(const std::string &name)
 {
     const int64_t i = m_data->find(name);
@@ -59,6 +69,8 @@ AbcA::CompoundPropertyReaderPtr CprImpl::getCompoundProperty(size_t i)
                 << h->header->getName());
     Ogawa::IGroupPtr g = m_data->getGroup(i, "Compound Property not backed by a valid group:");
     ArImpl *archive = static_cast<ArImpl *>(m_object->getArchive().get());
+    archive->claimGroup(g->getPos(), "compound " + path() + "/" + h->header->getName() + " of " +
+                                         m_object->getFullName());
     auto data = std::make_shared<CprData>(g, *archive, h->header->getName());
     return std::make_shared<CprImpl>(m_object, shared_from_this(), data, h->header);
 }

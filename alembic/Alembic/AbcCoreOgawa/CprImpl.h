@@ -31,6 +31,9 @@ public:
     AbcA::CompoundPropertyReaderPtr getCompoundProperty(size_t i) override;
 
 private:
+    // The compound's path below the object's top compound.
+    std::string path() const;
+
     AbcA::ObjectReaderPtr m_object;
     AbcA::CompoundPropertyReaderPtr m_parent;
     CprDataPtr m_data;

@@ -78,6 +78,7 @@ shared_ptr<CprData> OrData::getTopCompound()
         {
             ABCA_THROW("Invalid data in CprImpl(Object) of " << m_fullName);
         }
+        m_archive.claimGroup(g->getPos(), "the properties of " + m_fullName);
         m_topCompound = std::make_shared<CprData>(g, m_archive, m_fullName);
     }
     return m_topCompound;

@@ -3,6 +3,7 @@
 
 // Everything of the geometry schema layer.
 
+#include <Alembic/AbcGeom/ArchiveBounds.h>
 #include <Alembic/AbcGeom/Basis.h>
 #include <Alembic/AbcGeom/CameraSample.h>
 #include <Alembic/AbcGeom/CurveType.h>

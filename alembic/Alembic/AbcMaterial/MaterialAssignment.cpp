@@ -30,5 +30,38 @@ bool getMaterialAssignmentPath(Abc::IObject iObject, std::string &oResult, const
     }
 }
 
+OMaterialSchema addMaterial(Abc::OObject iObject, const std::string &iPropName)
+{
+    return addMaterial(iObject.getProperties(), iPropName);
+}
+
+OMaterialSchema addMaterial(Abc::OCompoundProperty iProp, const std::string &iPropName)
+{
+    return OMaterialSchema(iProp.getPtr(), iPropName, iProp.getErrorHandlerPolicy());
+}
+
+bool hasMaterial(Abc::IObject iObject, IMaterialSchema &oResult, const std::string &iPropName)
+{
+    if (!iObject.valid()) { return false; }
+    // A material object's own schema compound is what it is, not what it has.
+    if (iPropName == MaterialSchemaInfo::defaultName() && IMaterial::matches(iObject.getHeader())) { return false; }
+    return hasMaterial(iObject.getProperties(), oResult, iPropName);
+}
+
+bool hasMaterial(Abc::ICompoundProperty iCompound, IMaterialSchema &oResult, const std::string &iPropName)
+{
+    if (!iCompound.valid()) { return false; }
+    const AbcA::PropertyHeader *h = iCompound.getPropertyHeader(iPropName);
+    if (!h || !IMaterialSchema::matches(*h)) { return false; }
+    try {
+        IMaterialSchema schema(iCompound, iPropName, Abc::ErrorHandler::kQuietNoopPolicy);
+        if (!schema.valid()) { return false; }
+        oResult = schema;
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 } // namespace AbcMaterial
 } // namespace Alembic

@@ -4,8 +4,9 @@ namespace Alembic {
 namespace Ogawa {
 
 namespace {
-// Far deeper than any real hierarchy; ends pathological chains.
-const size_t kMaxDepth = 100000;
+// Far deeper than any real hierarchy (each object or compound level is one
+// group level); ends pathological chains while the cycle check stays cheap.
+const size_t kMaxDepth = 4096;
 } // namespace
 
 IGroup::IGroup(const IStreamsPtr &streams, uint64_t pos, const shared_ptr<const IGroup> &parent)

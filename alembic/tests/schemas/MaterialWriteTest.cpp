@@ -117,3 +117,36 @@ TEST(MaterialWriter, EverythingStoredReadsBack)
     EXPECT_EQ(param, "Kd.weight");
     EXPECT_EQ(IStringProperty(schema.getNetworkInterfaceParameters(), "tex").getValue(), "/maps/gold.tx");
 }
+
+TEST(MaterialWriter, LocalMaterialsAndAssignments)
+{
+    const std::string path = ScratchPath("material_local.abc");
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        OObject lib(archive.getTop(), "materials");
+        OMaterial gold(lib, "gold");
+        gold.getSchema().setShader("arnold", "surface", "standard");
+        OObject shape(archive.getTop(), "shape");
+        Alembic::AbcMaterial::addMaterialAssignment(shape, "/materials/gold");
+        OMaterialSchema local = Alembic::AbcMaterial::addMaterial(shape);
+        local.setShader("arnold", "surface", "lambert");
+    }
+    IArchive archive = OpenArchive(path);
+    IObject shape(archive.getTop(), "shape");
+    std::string assigned;
+    ASSERT_TRUE(Alembic::AbcMaterial::getMaterialAssignmentPath(shape, assigned));
+    EXPECT_EQ(assigned, "/materials/gold");
+    IMaterialSchema local;
+    ASSERT_TRUE(Alembic::AbcMaterial::hasMaterial(shape, local));
+    std::string shader;
+    ASSERT_TRUE(local.getShader("arnold", "surface", shader));
+    EXPECT_EQ(shader, "lambert");
+
+    // A material object is a material; it does not have one.
+    IObject gold(IObject(archive.getTop(), "materials"), "gold");
+    IMaterialSchema none;
+    EXPECT_FALSE(Alembic::AbcMaterial::hasMaterial(gold, none));
+    EXPECT_FALSE(Alembic::AbcMaterial::getMaterialAssignmentPath(gold, assigned));
+    EXPECT_TRUE(IMaterial(gold, kWrapExisting).getSchema().getShader("arnold", "surface", shader));
+    EXPECT_EQ(shader, "standard");
+}
