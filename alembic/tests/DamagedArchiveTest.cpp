@@ -304,6 +304,16 @@ TEST(DamagedArchives, CyclicAndDanglingInstancesDoNotLoop)
         OStringProperty(x.getProperties(), ".instanceSource").set("/y");
         OStringProperty(y.getProperties(), ".instanceSource").set("/x");
         OStringProperty(z.getProperties(), ".instanceSource").set("/nowhere/at/all");
+        // An instance of its own ancestor, and two that contain each other.
+        OObject p(archive.getTop(), "p");
+        OObject self(p, "self", md);
+        OStringProperty(self.getProperties(), ".instanceSource").set("/p");
+        OObject m(archive.getTop(), "m");
+        OObject n(archive.getTop(), "n");
+        OObject toN(m, "toN", md);
+        OObject toM(n, "toM", md);
+        OStringProperty(toN.getProperties(), ".instanceSource").set("/n");
+        OStringProperty(toM.getProperties(), ".instanceSource").set("/m");
     }
     IArchive archive(Alembic::AbcCoreOgawa::ReadArchive(), path);
     for (const char *name : {"x", "y", "z"})
@@ -314,4 +324,17 @@ TEST(DamagedArchives, CyclicAndDanglingInstancesDoNotLoop)
         EXPECT_EQ(o.getFullName(), std::string("/") + name);
         EXPECT_TRUE(o.getProperties().getPropertyHeader(".instanceSource") != nullptr) << name;
     }
+    EXPECT_FALSE(IObject(IObject(archive.getTop(), "p"), "self").isInstanceRoot());
+
+    // Walking the presented hierarchy ends.
+    std::function<size_t(const IObject &, int)> count = [&](const IObject &o, int depth) -> size_t {
+        if (depth > 50) { return 1000000; }
+        size_t total = 1;
+        for (size_t i = 0; i < o.getNumChildren(); ++i) { total += count(o.getChild(i), depth + 1); }
+        return total;
+    };
+    EXPECT_LT(count(archive.getTop(), 0), 30u);
+    IObject toN(IObject(archive.getTop(), "m"), "toN");
+    EXPECT_TRUE(toN.isInstanceRoot());
+    EXPECT_EQ(toN.getChild("toM").getFullName(), "/m/toN/toM");
 }

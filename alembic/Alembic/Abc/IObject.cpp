@@ -61,6 +61,7 @@ IObject::IObject(const IObject &parent, const std::string &name, const Argument 
     ABCA_ASSERT(parentPtr, "Invalid parent object for child \"" << name << "\"");
     m_object = parentPtr->getChild(name);
     ABCA_ASSERT(m_object, "Nonexistent child object \"" << name << "\" under " << parent.getFullName());
+    m_instanceSources = parent.m_instanceSources;
     if (parent.m_instanceObject || parent.m_isInstanceDescendant)
     {
         m_isInstanceDescendant = true;
@@ -105,6 +106,23 @@ void IObject::initInstance()
     int hops = 0;
     AbcA::ObjectReaderPtr target = resolvePath(m_object->getArchive(), src, hops);
     if (!target) { return; }
+    // A source that contains the instance, or one already followed on the
+    // way here, would make the hierarchy endless.
+    const std::string &tp = target->getFullName();
+    const std::string own = m_object->getFullName() + "/";
+    if (tp == "/" || own.compare(0, tp.size() + 1, tp + "/") == 0) { return; }
+    if (m_instanceSources)
+    {
+        if (m_instanceSources->size() >= size_t(kMaxInstanceHops)) { return; }
+        for (const std::string &s : *m_instanceSources)
+        {
+            if (s == tp || s.compare(0, tp.size() + 1, tp + "/") == 0) { return; }
+        }
+    }
+    auto sources = std::make_shared<std::vector<std::string>>();
+    if (m_instanceSources) { *sources = *m_instanceSources; }
+    sources->push_back(tp);
+    m_instanceSources = sources;
     if (m_instancedFullName.empty()) { m_instancedFullName = m_object->getFullName(); }
     m_instanceObject = m_object;
     m_object = target;
@@ -228,6 +246,7 @@ void IObject::reset()
     m_instanceObject.reset();
     m_instancedFullName.clear();
     m_isInstanceDescendant = false;
+    m_instanceSources.reset();
     Base::reset();
 }
 

@@ -67,6 +67,9 @@ private:
     std::string m_instancedFullName;
     mutable AbcA::ObjectHeader m_instancedHeader;
     bool m_isInstanceDescendant = false;
+    // The sources of the instances this object is reached through: an
+    // instance of one of them (or of an ancestor) is not followed again.
+    Util::shared_ptr<const std::vector<std::string>> m_instanceSources;
 };
 
 inline AbcA::ObjectReaderPtr GetObjectReaderPtr(const IObject &o) { return o.getPtr(); }

@@ -349,11 +349,11 @@ TEST(ArchiveBounds, StoredOnTheTopObject)
     {
         OArchive archive = CreateArchive(path);
         EXPECT_FALSE(archive.getTop().getProperties().getPropertyHeader(".childBnds"));
-        Abc::OBox3dProperty bounds = CreateOArchiveBounds(archive);
+        OBox3dProperty bounds = CreateOArchiveBounds(archive);
         bounds.set(Box3d(V3d(-1, -2, -3), V3d(4, 5, 6)));
     }
     IArchive archive = OpenArchive(path);
-    Abc::IBox3dProperty bounds = GetIArchiveBounds(archive);
+    IBox3dProperty bounds = GetIArchiveBounds(archive);
     ASSERT_TRUE(bounds.valid());
     EXPECT_EQ(bounds.getValue(), Box3d(V3d(-1, -2, -3), V3d(4, 5, 6)));
     EXPECT_FALSE(GetIArchiveBounds(OpenArchive(SchemaTests::SharedArchive("ref_scene.abc"))).valid());
