@@ -9,6 +9,7 @@
 #include <ai.h>
 #include <boost/regex.hpp>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -117,8 +118,16 @@ bool IsNodeArrayElement(AtNode* target, const std::string& input, std::string& b
 {
     static const boost::regex elementPattern("(.*)\\[([\\d]+)\\]");
     boost::smatch match;
-    if (!boost::regex_search(input, match, elementPattern))
+    try
+    {
+        if (!boost::regex_search(input, match, elementPattern))
+            return false;
+    }
+    catch (const std::runtime_error&)
+    {
+        // An input name too long for the matcher names no element.
         return false;
+    }
     base = match[1].str();
     digits = match[2].str();
     const AtParamEntry* param = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(target), base.c_str());
