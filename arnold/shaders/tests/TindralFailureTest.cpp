@@ -188,6 +188,13 @@ TEST_F(TindralFailure, CorruptedBytesAreSurvived)
 TEST_F(TindralFailure, NodeWithoutNetworkFinishesCleanly)
 {
     AtNode* never = MakeTindral("never", "", "");
+    AtNodeLib record;
+    ASSERT_TRUE(LoadTindralRecord(0, &record));
+    // Finishing a node that holds no record does nothing, also twice.
+    const AtCommonMethods* methods = static_cast<const AtNodeMethods*>(record.methods)->cmethods;
+    methods->Finish(never);
+    methods->Finish(never);
+    EXPECT_EQ(AiNodeGetLocalData(never), nullptr);
     EXPECT_TRUE(AiNodeDestroy(never));
     AtNode* empty = MakeTindral("empty", TempPath("absent.abc"), "mat");
     Render();
