@@ -3,6 +3,10 @@
 
 #include <Alembic/Abc/ErrorHandler.h>
 
+// Wrappers convert to bool as their validity.
+#define ALEMBIC_OPERATOR_BOOL(VALID) \
+    explicit operator bool() const { return (VALID); }
+
 namespace Alembic {
 namespace Abc {
 

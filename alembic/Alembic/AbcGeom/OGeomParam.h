@@ -125,10 +125,8 @@ public:
     void set(const Sample &iSamp)
     {
         if (!m_valProp) { return; }
-        if (m_isIndexed) {
-            SetPropUsePrevIfNull(m_indicesProperty, iSamp.getIndices());
-        }
         SetPropUsePrevIfNull(m_valProp, iSamp.getVals());
+        if (m_isIndexed) { SetPropUsePrevIfNull(m_indicesProperty, iSamp.getIndices()); }
     }
 
     void setFromPrevious()

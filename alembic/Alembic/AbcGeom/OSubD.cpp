@@ -63,6 +63,17 @@ void OSubDSchema::set(const Sample &iSamp)
     SetPropUsePrevIfNull(m_faceIndicesProperty, iSamp.getFaceIndices());
     SetPropUsePrevIfNull(m_faceCountsProperty, iSamp.getFaceCounts());
 
+    // Bounds as given, else from the positions, else those of the previous sample.
+    if (!iSamp.getSelfBounds().isEmpty()) {
+        m_selfBoundsProperty.set(iSamp.getSelfBounds());
+    } else if (iSamp.getPositions().getData() || m_selfBoundsProperty.getNumSamples() == 0) {
+        m_selfBoundsProperty.set(ComputeBoundsFromPositions(iSamp.getPositions()));
+    } else {
+        m_selfBoundsProperty.setFromPrevious();
+    }
+
+    setOptionalArray(m_velocitiesProperty, ".velocities", iSamp.getVelocities());
+
     setIntRule(m_faceVaryingInterpolateBoundaryProperty, ".faceVaryingInterpolateBoundary",
                iSamp.getFaceVaryingInterpolateBoundary());
     setIntRule(m_faceVaryingPropagateCornersProperty, ".faceVaryingPropagateCorners",
@@ -92,16 +103,6 @@ void OSubDSchema::set(const Sample &iSamp)
         for (size_t i = 0; i < m_numSamples; ++i) { m_subdSchemeProperty.set(std::string("catmull-clark")); }
     }
     if (m_subdSchemeProperty) { m_subdSchemeProperty.set(iSamp.getSubdivisionScheme()); }
-
-    setOptionalArray(m_velocitiesProperty, ".velocities", iSamp.getVelocities());
-
-    if (!iSamp.getSelfBounds().isEmpty()) {
-        m_selfBoundsProperty.set(iSamp.getSelfBounds());
-    } else if (iSamp.getPositions().getData() || m_selfBoundsProperty.getNumSamples() == 0) {
-        m_selfBoundsProperty.set(ComputeBoundsFromPositions(iSamp.getPositions()));
-    } else {
-        m_selfBoundsProperty.setFromPrevious();
-    }
 
     if (iSamp.getUVs().getVals().getData() && !m_uvsParam) {
         AbcA::MetaData md;
