@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         std::cerr << "abcbench: cannot read " << path << std::endl;
         return 1;
     }
-    const int passes = fileBytes < (64u << 20) ? 20 : 3;
+    const int passes = fileBytes < (64u << 20) ? 50 : 3;
     double rawTime = 1e30;
     for (int i = 0; i < passes; ++i) { rawTime = std::min(rawTime, rawRead(path, fileBytes)); }
     const long rssBefore = peakRssKb();

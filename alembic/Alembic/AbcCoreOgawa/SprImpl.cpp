@@ -16,9 +16,10 @@ void SprImpl::getSample(index_t i, void *into)
                 "Sample index " << i << " out of range for \"" << name << "\" (" << m_header->numSamples
                 << " samples)");
     const size_t slot = StoredSlot(*m_header, i);
-    Ogawa::IDataPtr data = m_group->getData(slot);
-    ABCA_ASSERT(data, "ReadData invalid: Null IDataPtr for sample " << i << " of \"" << name << "\"");
-    ReadScalarSample(*data, m_header->header->getDataType(), into, name);
+    Ogawa::IData data;
+    ABCA_ASSERT(m_group->getData(slot, data),
+                "ReadData invalid: Null IDataPtr for sample " << i << " of \"" << name << "\"");
+    ReadScalarSample(data, m_header->header->getDataType(), into, name);
 }
 
 } // namespace AbcCoreOgawa

@@ -26,6 +26,17 @@ AbcA::TimeSamplingPtr OPointsSchema::getTimeSampling() const
     return m_positionsProperty ? m_positionsProperty.getTimeSampling() : AbcA::TimeSamplingPtr();
 }
 
+void OPointsSchema::setSelfBounds(const Sample &iSamp)
+{
+    if (!iSamp.getSelfBounds().isEmpty()) {
+        m_selfBoundsProperty.set(iSamp.getSelfBounds());
+    } else if (iSamp.getPositions().getData() || m_selfBoundsProperty.getNumSamples() == 0) {
+        m_selfBoundsProperty.set(ComputeBoundsFromPositions(iSamp.getPositions()));
+    } else {
+        m_selfBoundsProperty.setFromPrevious();
+    }
+}
+
 void OPointsSchema::set(const Sample &iSamp)
 {
     ALEMBIC_ABC_SAFE_CALL_BEGIN("OPointsSchema::set()");
@@ -41,6 +52,9 @@ void OPointsSchema::set(const Sample &iSamp)
     }
     if (m_velocitiesProperty) { SetPropUsePrevIfNull(m_velocitiesProperty, iSamp.getVelocities()); }
 
+    // The first sample stores its widths before its bounds, later ones after.
+    if (m_numSamples > 0) { setSelfBounds(iSamp); }
+
     if (iSamp.getWidths().getVals().getData() && !m_widthsParam) {
         m_widthsParam = OFloatGeomParam(OCompoundProperty(*this), ".widths", iSamp.getWidths().isIndexed(),
                                         iSamp.getWidths().getScope(), 1, m_timeSamplingIndex);
@@ -49,14 +63,8 @@ void OPointsSchema::set(const Sample &iSamp)
         for (size_t i = 0; i < m_numSamples; ++i) { m_widthsParam.set(empty); }
     }
     if (m_widthsParam) { m_widthsParam.set(iSamp.getWidths()); }
+    if (m_numSamples == 0) { setSelfBounds(iSamp); }
 
-    if (!iSamp.getSelfBounds().isEmpty()) {
-        m_selfBoundsProperty.set(iSamp.getSelfBounds());
-    } else if (iSamp.getPositions().getData() || m_selfBoundsProperty.getNumSamples() == 0) {
-        m_selfBoundsProperty.set(ComputeBoundsFromPositions(iSamp.getPositions()));
-    } else {
-        m_selfBoundsProperty.setFromPrevious();
-    }
     ++m_numSamples;
     ALEMBIC_ABC_SAFE_CALL_END();
 }

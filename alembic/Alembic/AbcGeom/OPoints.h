@@ -88,6 +88,9 @@ public:
     bool valid() const { return OGeomBaseSchema<PointsSchemaInfo>::valid() && m_positionsProperty.valid(); }
 
 private:
+    // As given, else from the positions, else those of the previous sample.
+    void setSelfBounds(const Sample &iSamp);
+
     Abc::OP3fArrayProperty m_positionsProperty;
     Abc::OUInt64ArrayProperty m_idsProperty;
     Abc::OV3fArrayProperty m_velocitiesProperty;
