@@ -66,6 +66,15 @@ AtNode* CreateNetworkNode(AtNode* tindral, const std::string& networkName, const
                      NodeName(tindral).c_str(), type.c_str(), networkName.c_str());
         return nullptr;
     }
+    if (entry == AiNodeGetNodeEntry(tindral))
+    {
+        // A rebuilt network that holds a node of this very type would have it
+        // rebuild a network in turn, without end when the library names
+        // itself: such nodes are left out.
+        AiMsgWarning("[Tindral] %s: %s is a %s node itself, node skipped", NodeName(tindral).c_str(),
+                     networkName.c_str(), type.c_str());
+        return nullptr;
+    }
     const std::string nodeName = NodeName(tindral) + "_" + networkName;
     bool clash = false;
     AtNode* created = ReuseNamedNode(nodeName, entry, clash);

@@ -284,4 +284,29 @@ TEST_F(TindralBuild, RefusesLinksThatCloseACycle)
     EXPECT_EQ(CountKind(AI_LOG_ERRORS), 0) << LogText();
 }
 
+// A library whose network holds a Tindral node naming that same library and
+// material would rebuild itself without end: such a node is not built.
+TEST_F(TindralBuild, LeavesOutTindralNodesInsideTheNetwork)
+{
+    const std::string path = TempPath("nested.abc");
+    {
+        MaterialLibraryWriter writer(path);
+        Mat::OMaterialSchema& mat = writer.AddMaterial("mat");
+        mat.addNetworkNode("mat:mat", "arnold", "tindral_probe");
+        mat.setNetworkNodeConnection("mat:mat", "color", "mat:inner", "");
+        mat.addNetworkNode("mat:inner", "arnold", "Tindral");
+        Abc::OCompoundProperty inner = mat.getNetworkNodeParameters("mat:inner");
+        AddScalar<Abc::OStringProperty>(inner, "file", path);
+        AddScalar<Abc::OStringProperty>(inner, "shader", "mat");
+        mat.setNetworkTerminal("arnold", "surface", "mat:mat", "out");
+    }
+    AtNode* look = MakeTindral("look", path, "mat");
+    Render();
+    EXPECT_NE(Node("look_mat:mat"), nullptr) << LogText();
+    EXPECT_EQ(Node("look_mat:inner"), nullptr);
+    EXPECT_EQ(AiNodeEntryGetCount(AiNodeEntryLookUp("Tindral")), 1);
+    EXPECT_EQ(CountLogged(AI_LOG_WARNINGS, "mat:inner"), 1) << LogText();
+    EXPECT_EQ(AiNodeGetLink(look, "shaderIn"), Node("look_mat:mat"));
+}
+
 } // namespace
