@@ -69,6 +69,11 @@ IObject::IObject(const IObject &parent, const std::string &name, const Argument 
         m_instancedFullName = (pf == "/" ? std::string() : pf) + "/" + name;
     }
     initInstance();
+    if (!m_instancedFullName.empty())
+    {
+        const std::string &shown = m_instanceObject ? m_instanceObject->getName() : m_object->getName();
+        m_instancedHeader = AbcA::ObjectHeader(shown, m_instancedFullName, m_object->getMetaData());
+    }
     ALEMBIC_ABC_SAFE_CALL_END_RESET();
 }
 
@@ -77,6 +82,11 @@ IObject::IObject(AbcA::ObjectReaderPtr ptr, WrapExistingFlag, const Argument &ar
 {
     ALEMBIC_ABC_SAFE_CALL_BEGIN("IObject::IObject(wrap)");
     initInstance();
+    if (!m_instancedFullName.empty())
+    {
+        m_instancedHeader = AbcA::ObjectHeader(m_instanceObject->getName(), m_instancedFullName,
+                                               m_object->getMetaData());
+    }
     ALEMBIC_ABC_SAFE_CALL_END_RESET();
 }
 
@@ -133,8 +143,6 @@ const AbcA::ObjectHeader &IObject::getHeader() const
     static const AbcA::ObjectHeader empty;
     if (!m_object) { return empty; }
     if (m_instancedFullName.empty()) { return m_object->getHeader(); }
-    const std::string &name = m_instanceObject ? m_instanceObject->getName() : m_object->getName();
-    m_instancedHeader = AbcA::ObjectHeader(name, m_instancedFullName, m_object->getMetaData());
     return m_instancedHeader;
 }
 

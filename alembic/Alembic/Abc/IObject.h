@@ -65,7 +65,7 @@ private:
     AbcA::ObjectReaderPtr m_instanceObject;
     // Set when the object is reached through an instance: its presented path.
     std::string m_instancedFullName;
-    mutable AbcA::ObjectHeader m_instancedHeader;
+    AbcA::ObjectHeader m_instancedHeader;
     bool m_isInstanceDescendant = false;
     // The sources of the instances this object is reached through: an
     // instance of one of them (or of an ancestor) is not followed again.

@@ -152,9 +152,9 @@ private:
     template <class PARAM>
     void setOptionalParam(PARAM &ioParam, const char *iName, const typename PARAM::Sample &iSamp);
 
+    // Released in the reverse of this order when the schema closes.
     Abc::OP3fArrayProperty m_positionsProperty;
     Abc::OInt32ArrayProperty m_nVerticesProperty;
-    Abc::OScalarProperty m_basisAndTypeProperty;
     Abc::OFloatArrayProperty m_positionWeightsProperty;
     Abc::OUcharArrayProperty m_ordersProperty;
     Abc::OFloatArrayProperty m_knotsProperty;
@@ -162,6 +162,7 @@ private:
     OFloatGeomParam m_widthsParam;
     OV2fGeomParam m_uvsParam;
     ON3fGeomParam m_normalsParam;
+    Abc::OScalarProperty m_basisAndTypeProperty;
     size_t m_numSamples;
 };
 

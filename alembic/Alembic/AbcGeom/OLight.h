@@ -39,10 +39,11 @@ public:
 
 private:
     uint32_t m_timeSamplingIndex;
-    OCameraSchema m_cameraSchema;
+    // Released in the reverse of this order: the camera closes first.
     Abc::OBox3dProperty m_childBoundsProperty;
-    OCompoundProperty m_arbGeomParams;
     OCompoundProperty m_userProperties;
+    OCompoundProperty m_arbGeomParams;
+    OCameraSchema m_cameraSchema;
 };
 
 typedef Abc::OSchemaObject<OLightSchema> OLight;

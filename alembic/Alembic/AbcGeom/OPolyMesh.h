@@ -116,14 +116,16 @@ private:
     void createUVs(const OV2fGeomParam::Sample &iSamp);
     void createNormals(const ON3fGeomParam::Sample &iSamp);
 
+    // Released in the reverse of this order when the schema closes: normals,
+    // UVs, face sets, counts, indices, velocities, positions.
     Abc::OP3fArrayProperty m_positionsProperty;
+    Abc::OV3fArrayProperty m_velocitiesProperty;
     Abc::OInt32ArrayProperty m_indicesProperty;
     Abc::OInt32ArrayProperty m_countsProperty;
-    Abc::OV3fArrayProperty m_velocitiesProperty;
+    std::map<std::string, OFaceSet> m_faceSets;
     OV2fGeomParam m_uvsParam;
     ON3fGeomParam m_normalsParam;
     std::string m_uvSourceName;
-    std::map<std::string, OFaceSet> m_faceSets;
     size_t m_numSamples;
 };
 
