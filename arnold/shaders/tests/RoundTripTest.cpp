@@ -91,8 +91,11 @@ protected:
     // Exports the scene with Brevask and loads the same scene here.
     std::string Export()
     {
-        const std::string scene = fixture::TempPath("roundtrip.ass");
-        const std::string library = fixture::TempPath("roundtrip.abc");
+        // One pair of files per test: the tests may run at the same time.
+        const std::string stem = std::string("roundtrip_") +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string scene = fixture::TempPath(stem + ".ass");
+        const std::string library = fixture::TempPath(stem + ".abc");
         std::ofstream(scene) << kScene;
         // The exporter ends without shutting the renderer down; its leaks at
         // exit are none of this test's business.
