@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +75,42 @@ TEST_P(RecipeListing, MatchesTheStoredListing)
         ASSERT_EQ(WithoutLibraryVersion(got[i]), WithoutLibraryVersion(want[i])) << "first difference at line " << i + 1;
     }
     EXPECT_EQ(got.size(), want.size());
+}
+
+std::string ReadBytes(const std::string &iPath)
+{
+    std::ifstream in(iPath, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Where the text of "_ai_AlembicVersion" lies: [begin, end).
+std::pair<size_t, size_t> LibraryVersionSpan(const std::string &iBytes)
+{
+    static const std::string key = "_ai_AlembicVersion=";
+    const size_t at = iBytes.find(key);
+    if (at == std::string::npos) { return {0, 0}; }
+    const size_t begin = at + key.size();
+    const size_t close = iBytes.find(')', begin);
+    return {begin, close == std::string::npos ? begin : close + 1};
+}
+
+// Same calls, same file: every group and blob in the same place, the
+// library's description of itself aside.
+TEST_P(RecipeListing, WritesTheBytesThePublicLibraryWrote)
+{
+    ASSERT_EQ(s_recipeStatus, 0) << "see " << s_dir << "/recipe.log";
+    const std::string name = GetParam();
+    const std::string got = ReadBytes(s_dir + "/" + name);
+    const std::string want = ReadBytes(std::string(PIPELINE_SHARED_DATA) + "/abc/" + name);
+    ASSERT_EQ(got.size(), want.size());
+    const std::pair<size_t, size_t> span = LibraryVersionSpan(want);
+    ASSERT_EQ(LibraryVersionSpan(got), span);
+    for (size_t i = 0; i < got.size(); ++i) {
+        if (i >= span.first && i < span.second) { continue; }
+        ASSERT_EQ(int(got[i]), int(want[i])) << "first differing byte at offset " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, RecipeListing, ::testing::Values("ref_scene.abc", "ref_materials.abc"));
