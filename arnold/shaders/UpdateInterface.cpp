@@ -1,7 +1,9 @@
 #include "UpdateInterface.h"
 
 #include "CopyUserParameter.h"
+#include "NodeStrings.h"
 #include "TindralNodeData.h"
+#include "UpstreamSearch.h"
 #include "tindralutils.h"
 
 #include <ai.h>
@@ -26,6 +28,13 @@ void LinkUserNode(AtNode* node, const std::string& interfaceName, AtNode* networ
     AtNode* current = AiNodeGetLink(networkNode, parameter.c_str());
     if (current == source)
         return;
+    if (IsUpstream(networkNode, source))
+    {
+        AiMsgWarning("[Tindral] %s: linking %s into %s.%s would close a cycle, user parameter %s skipped",
+                     NodeName(node).c_str(), NodeName(source).c_str(), NodeName(networkNode).c_str(), parameter.c_str(),
+                     interfaceName.c_str());
+        return;
+    }
     if (current)
         AiNodeUnlink(networkNode, parameter.c_str());
     AiNodeLink(source, parameter.c_str(), networkNode);

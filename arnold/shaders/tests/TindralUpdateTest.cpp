@@ -209,4 +209,28 @@ TEST_F(TindralUpdate, RepeatedUpdatesFollowTheUserValue)
     EXPECT_FLOAT_EQ(c.g, 0.0f);
 }
 
+// A node user parameter that would feed the network from its own output (the
+// Tindral node itself, or a node it feeds) is refused: shading would never end.
+TEST_F(TindralUpdate, NodeUserParametersNeverCloseACycle)
+{
+    AtNode* look = BuildLook("cycle.abc");
+    ASSERT_NE(probe, nullptr);
+    AtNode* after = AiNode("tindral_probe");
+    AiNodeSetStr(after, "name", "after");
+    ASSERT_TRUE(AiNodeLink(look, "color", after));
+    ASSERT_TRUE(AiNodeDeclare(look, "probe:color", "constant NODE"));
+
+    for (AtNode* source : {look, after})
+    {
+        ClearLog();
+        AiNodeSetPtr(look, "probe:color", source);
+        Render();
+        EXPECT_FALSE(AiNodeIsLinked(probe, "color")) << AiNodeGetName(source);
+        EXPECT_EQ(CountLogged(AI_LOG_WARNINGS, "cycle"), 1) << LogText();
+    }
+    ClearLog();
+    EXPECT_FLOAT_EQ(Evaluate(look).r, 0.5f);
+    EXPECT_EQ(CountKind(AI_LOG_ERRORS), 0) << LogText();
+}
+
 } // namespace
