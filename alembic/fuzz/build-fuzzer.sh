@@ -10,11 +10,13 @@ cxx="${CXX_FUZZ:-clang++-14}"
 mkdir -p "${out}/obj"
 flags=(-std=c++17 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
        -I"${root}/alembic" -I"${root}/alembic/tools" -I/usr/include/Imath)
+# The newest header: objects older than it are rebuilt.
+newest_header="$(find "${root}/alembic" -name '*.h' -printf '%T@ %p\n' | sort -n | tail -1 | cut -d' ' -f2-)"
 objs=()
 for src in $(find "${root}/alembic/Alembic" -name '*.cpp' | sort) \
            "${root}/alembic/tools/ArchiveWalk.cpp" "${root}/alembic/fuzz/ReaderFuzzer.cpp"; do
   obj="${out}/obj/$(echo "${src#${root}/}" | tr '/' '_').o"
-  if [ ! -f "${obj}" ] || [ "${src}" -nt "${obj}" ]; then
+  if [ ! -f "${obj}" ] || [ "${src}" -nt "${obj}" ] || [ "${newest_header}" -nt "${obj}" ]; then
     "${cxx}" "${flags[@]}" -c "${src}" -o "${obj}" &
   fi
   objs+=("${obj}")

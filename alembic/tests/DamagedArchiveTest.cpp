@@ -47,9 +47,9 @@ void poke(std::string &bytes, uint64_t pos, T v)
 
 // A small archive with an object tree, a scalar string, a rank-2 array and
 // an array of points.
-std::string writeFixture()
+std::string writeFixture(const std::string &name)
 {
-    const std::string path = TempPath("damage_fixture.abc");
+    const std::string path = TempPath(name);
     OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
     OObject a(archive.getTop(), "a");
     OObject b(a, "b");
@@ -161,7 +161,7 @@ TEST(DamagedArchives, TruncatedAndBitFlippedSharedArchivesReadWithoutHarm)
 
 TEST(DamagedArchives, OpenTimeDamageMakesTheFactoryReturnAnInvalidArchive)
 {
-    const std::string good = readFile(writeFixture());
+    const std::string good = readFile(writeFixture("damage_fixture_open.abc"));
     struct Case
     {
         const char *name;
@@ -202,7 +202,7 @@ TEST(DamagedArchives, OpenTimeDamageMakesTheFactoryReturnAnInvalidArchive)
 // exception (and leaves the rest of the archive readable).
 TEST(DamagedArchives, StructuralDamageIsReportedWhereItIsMet)
 {
-    const std::string fixture = writeFixture();
+    const std::string fixture = writeFixture("damage_fixture_structure.abc");
     const std::string good = readFile(fixture);
     const FixtureLayout l = locate(fixture);
     const std::string path = TempPath("damaged_structure.abc");
