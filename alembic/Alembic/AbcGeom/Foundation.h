@@ -13,6 +13,28 @@
 #include <limits>
 #include <string>
 
+// Brackets one read or write of a schema: under the throw policy an error
+// reaches the caller and leaves the schema usable for its other samples;
+// under the other policies the schema's error handler records it.
+#define ALEMBIC_ABCGEOM_CALL_BEGIN(CONTEXT)       \
+    do {                                          \
+        const char *abcGeomCallContext_ = CONTEXT; \
+        try {
+
+#define ALEMBIC_ABCGEOM_CALL_END()                                                                  \
+        }                                                                                          \
+        catch (std::exception & abcGeomCallExc_)                                                   \
+        {                                                                                          \
+            if (this->getErrorHandlerPolicy() == ::Alembic::Abc::ErrorHandler::kThrowPolicy) { throw; } \
+            this->getErrorHandler()(abcGeomCallExc_, abcGeomCallContext_);                         \
+        }                                                                                          \
+        catch (...)                                                                                \
+        {                                                                                          \
+            if (this->getErrorHandlerPolicy() == ::Alembic::Abc::ErrorHandler::kThrowPolicy) { throw; } \
+            this->getErrorHandler()(::Alembic::Abc::ErrorHandler::kUnknownException, abcGeomCallContext_); \
+        }                                                                                          \
+    } while (0)
+
 namespace Alembic {
 namespace AbcGeom {
 

@@ -80,7 +80,7 @@ void ICameraSchema::get(CameraSample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid() || m_coreProperty.getNumSamples() == 0) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("ICameraSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("ICameraSchema::get()");
     double core[16];
     m_coreProperty.get(core, iSS);
 
@@ -107,7 +107,7 @@ void ICameraSchema::get(CameraSample &oSample, const ISampleSelector &iSS) const
     for (FilmBackXformOp &op : oSample.m_ops) {
         for (size_t i = 0; i < op.getNumChannels(); ++i, ++c) { op.setChannelValue(i, channels[c]); }
     }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void ICameraSchema::reset()

@@ -57,7 +57,7 @@ void ICurvesSchema::get(Sample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("ICurvesSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("ICurvesSchema::get()");
     m_positionsProperty.get(oSample.m_positions, iSS);
     m_nVerticesProperty.get(oSample.m_nVertices, iSS);
 
@@ -78,7 +78,7 @@ void ICurvesSchema::get(Sample &oSample, const ISampleSelector &iSS) const
     }
     if (m_ordersProperty && m_ordersProperty.getNumSamples() > 0) { m_ordersProperty.get(oSample.m_orders, iSS); }
     if (m_knotsProperty && m_knotsProperty.getNumSamples() > 0) { m_knotsProperty.get(oSample.m_knots, iSS); }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void ICurvesSchema::reset()

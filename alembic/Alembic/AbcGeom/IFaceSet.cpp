@@ -29,23 +29,23 @@ void IFaceSetSchema::get(Sample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IFaceSetSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IFaceSetSchema::get()");
     m_facesProperty.get(oSample.m_faces, iSS);
     if (m_selfBoundsProperty && m_selfBoundsProperty.getNumSamples() > 0) {
         m_selfBoundsProperty.get(oSample.m_selfBounds, iSS);
     }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 FaceSetExclusivity IFaceSetSchema::getFaceExclusivity() const
 {
     if (!m_exclusiveProperty || m_exclusiveProperty.getNumSamples() == 0) { return kFaceSetNonExclusive; }
     FaceSetExclusivity result = kFaceSetNonExclusive;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IFaceSetSchema::getFaceExclusivity()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IFaceSetSchema::getFaceExclusivity()");
     uint32_t value = 0;
     m_exclusiveProperty.get(value, ISampleSelector(index_t(m_exclusiveProperty.getNumSamples() - 1)));
     result = value == kFaceSetExclusive ? kFaceSetExclusive : kFaceSetNonExclusive;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return result;
 }
 

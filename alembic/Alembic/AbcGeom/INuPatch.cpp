@@ -30,7 +30,7 @@ void INuPatchSchema::get(Sample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("INuPatchSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("INuPatchSchema::get()");
     const auto readOptional = [&iSS](const auto &prop, auto &value) {
         if (prop && prop.getNumSamples() > 0) { prop.get(value, iSS); }
     };
@@ -43,7 +43,7 @@ void INuPatchSchema::get(Sample &oSample, const ISampleSelector &iSS) const
     readOptional(m_vKnotProperty, oSample.m_vKnot);
     readOptional(m_positionWeightsProperty, oSample.m_positionWeights);
     readOptional(m_selfBoundsProperty, oSample.m_selfBounds);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void INuPatchSchema::reset()

@@ -24,7 +24,7 @@ void IPointsSchema::get(Sample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IPointsSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IPointsSchema::get()");
     m_positionsProperty.get(oSample.m_positions, iSS);
     if (m_idsProperty && m_idsProperty.getNumSamples() > 0) { m_idsProperty.get(oSample.m_ids, iSS); }
     if (m_velocitiesProperty && m_velocitiesProperty.getNumSamples() > 0) {
@@ -33,7 +33,7 @@ void IPointsSchema::get(Sample &oSample, const ISampleSelector &iSS) const
     if (m_selfBoundsProperty && m_selfBoundsProperty.getNumSamples() > 0) {
         m_selfBoundsProperty.get(oSample.m_selfBounds, iSS);
     }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 } // namespace AbcGeom

@@ -46,7 +46,7 @@ void IPolyMeshSchema::get(Sample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IPolyMeshSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IPolyMeshSchema::get()");
     m_positionsProperty.get(oSample.m_positions, iSS);
     m_indicesProperty.get(oSample.m_indices, iSS);
     m_countsProperty.get(oSample.m_counts, iSS);
@@ -56,25 +56,25 @@ void IPolyMeshSchema::get(Sample &oSample, const ISampleSelector &iSS) const
     if (m_velocitiesProperty && m_velocitiesProperty.getNumSamples() > 0) {
         m_velocitiesProperty.get(oSample.m_velocities, iSS);
     }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void IPolyMeshSchema::getFaceSetNames(std::vector<std::string> &oFaceSetNames) const
 {
     oFaceSetNames.clear();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IPolyMeshSchema::getFaceSetNames()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IPolyMeshSchema::getFaceSetNames()");
     GetFaceSetNames(getObject(), oFaceSetNames);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 bool IPolyMeshSchema::hasFaceSet(const std::string &iFaceSetName) const
 {
     if (!valid()) { return false; }
     bool found = false;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IPolyMeshSchema::hasFaceSet()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IPolyMeshSchema::hasFaceSet()");
     found = HasFaceSet(getObject(), iFaceSetName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return found;
 }
 
@@ -88,9 +88,9 @@ IFaceSet IPolyMeshSchema::getFaceSet(const std::string &iFaceSetName) const
         return IFaceSet();
     }
     IFaceSet result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IPolyMeshSchema::getFaceSet()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IPolyMeshSchema::getFaceSet()");
     result = IFaceSet(getObject(), iFaceSetName, getErrorHandlerPolicy());
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return result;
 }
 

@@ -77,7 +77,7 @@ void ISubDSchema::get(Sample &oSample, const ISampleSelector &iSS) const
 {
     oSample.reset();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("ISubDSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("ISubDSchema::get()");
     m_positionsProperty.get(oSample.m_positions, iSS);
     m_faceIndicesProperty.get(oSample.m_faceIndices, iSS);
     m_faceCountsProperty.get(oSample.m_faceCounts, iSS);
@@ -93,25 +93,25 @@ void ISubDSchema::get(Sample &oSample, const ISampleSelector &iSS) const
     readOptional(m_cornerSharpnessesProperty, oSample.m_cornerSharpnesses, iSS);
     readOptional(m_holesProperty, oSample.m_holes, iSS);
     readOptional(m_subdSchemeProperty, oSample.m_subdScheme, iSS);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void ISubDSchema::getFaceSetNames(std::vector<std::string> &oFaceSetNames) const
 {
     oFaceSetNames.clear();
     if (!valid()) { return; }
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("ISubDSchema::getFaceSetNames()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("ISubDSchema::getFaceSetNames()");
     GetFaceSetNames(getObject(), oFaceSetNames);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 bool ISubDSchema::hasFaceSet(const std::string &iFaceSetName) const
 {
     if (!valid()) { return false; }
     bool found = false;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("ISubDSchema::hasFaceSet()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("ISubDSchema::hasFaceSet()");
     found = HasFaceSet(getObject(), iFaceSetName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return found;
 }
 
@@ -125,9 +125,9 @@ IFaceSet ISubDSchema::getFaceSet(const std::string &iFaceSetName) const
         return IFaceSet();
     }
     IFaceSet result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("ISubDSchema::getFaceSet()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("ISubDSchema::getFaceSet()");
     result = IFaceSet(getObject(), iFaceSetName, getErrorHandlerPolicy());
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return result;
 }
 

@@ -217,7 +217,7 @@ void IXformSchema::get(XformSample &oSamp, const ISampleSelector &iSS) const
     oSamp.reset();
     if (!valid()) { return; }
 
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IXformSchema::get()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IXformSchema::get()");
 
     std::vector<double> vals;
     readChannels(vals, iSS);
@@ -236,7 +236,7 @@ void IXformSchema::get(XformSample &oSamp, const ISampleSelector &iSS) const
     oSamp.m_setWithOpStack = oSamp.m_ops.empty() ? 0 : 1;
     oSamp.m_inherits = inherits;
 
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 XformSample IXformSchema::getValue(const ISampleSelector &iSS) const
@@ -250,11 +250,11 @@ bool IXformSchema::getInheritsXforms(const ISampleSelector &iSS) const
 {
     if (!m_inheritsProperty || m_inheritsProperty.getNumSamples() == 0) { return true; }
     bool result = true;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("IXformSchema::getInheritsXforms()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("IXformSchema::getInheritsXforms()");
     Util::bool_t b(true);
     m_inheritsProperty.get(b, iSS);
     result = b;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return result;
 }
 

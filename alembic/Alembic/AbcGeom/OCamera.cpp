@@ -32,7 +32,7 @@ AbcA::TimeSamplingPtr OCameraSchema::getTimeSampling() const
 
 void OCameraSchema::set(const CameraSample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCameraSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCameraSchema::set()");
     ABCA_ASSERT(m_coreProperty, "OCameraSchema::set() on an invalid schema");
 
     std::vector<std::string> codes;
@@ -74,36 +74,36 @@ void OCameraSchema::set(const CameraSample &iSamp)
     if (m_channelsScalar) { m_channelsScalar.set(channels.data()); }
     if (m_channelsArray) { m_channelsArray.set(Abc::DoubleArraySample(channels)); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OCameraSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCameraSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCameraSchema::setFromPrevious()");
     ABCA_ASSERT(m_numSamples > 0, "OCameraSchema::setFromPrevious() before any sample was set");
     m_coreProperty.setFromPrevious();
     if (m_channelsScalar) { m_channelsScalar.setFromPrevious(); }
     if (m_channelsArray) { m_channelsArray.setFromPrevious(); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OCameraSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCameraSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCameraSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     if (m_coreProperty) { m_coreProperty.setTimeSampling(iIndex); }
     if (m_childBoundsProperty) { m_childBoundsProperty.setTimeSampling(iIndex); }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OCameraSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCameraSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCameraSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 

@@ -54,7 +54,7 @@ void OCurvesSchema::setOptionalParam(PARAM &ioParam, const char *iName, const ty
 
 void OCurvesSchema::set(const Sample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCurvesSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCurvesSchema::set()");
     ABCA_ASSERT(m_positionsProperty, "OCurvesSchema::set() on an invalid schema");
 
     SetPropUsePrevIfNull(m_positionsProperty, iSamp.getPositions());
@@ -79,12 +79,12 @@ void OCurvesSchema::set(const Sample &iSamp)
     setOptionalArray(m_ordersProperty, ".orders", iSamp.getOrders());
     setOptionalArray(m_knotsProperty, ".knots", iSamp.getKnots());
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OCurvesSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCurvesSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCurvesSchema::setFromPrevious()");
     ABCA_ASSERT(m_numSamples > 0, "OCurvesSchema::setFromPrevious() before any sample was set");
     m_positionsProperty.setFromPrevious();
     m_nVerticesProperty.setFromPrevious();
@@ -98,12 +98,12 @@ void OCurvesSchema::setFromPrevious()
     if (m_ordersProperty) { m_ordersProperty.setFromPrevious(); }
     if (m_knotsProperty) { m_knotsProperty.setFromPrevious(); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OCurvesSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCurvesSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCurvesSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     const auto retime = [iIndex](auto &prop) {
         if (prop) { prop.setTimeSampling(iIndex); }
@@ -120,16 +120,16 @@ void OCurvesSchema::setTimeSampling(uint32_t iIndex)
     retime(m_widthsParam);
     retime(m_uvsParam);
     retime(m_normalsParam);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OCurvesSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OCurvesSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OCurvesSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 

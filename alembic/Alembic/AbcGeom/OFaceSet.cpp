@@ -25,50 +25,50 @@ AbcA::TimeSamplingPtr OFaceSetSchema::getTimeSampling() const
 
 void OFaceSetSchema::set(const Sample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OFaceSetSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OFaceSetSchema::set()");
     ABCA_ASSERT(m_facesProperty, "OFaceSetSchema::set() on an invalid schema");
     SetPropUsePrevIfNull(m_facesProperty, iSamp.getFaces());
     m_selfBoundsProperty.set(iSamp.getSelfBounds());
     if (m_exclusiveProperty) { m_exclusiveProperty.set(uint32_t(m_exclusivity)); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OFaceSetSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OFaceSetSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OFaceSetSchema::setFromPrevious()");
     ABCA_ASSERT(m_numSamples > 0, "OFaceSetSchema::setFromPrevious() before any sample was set");
     m_facesProperty.setFromPrevious();
     m_selfBoundsProperty.setFromPrevious();
     if (m_exclusiveProperty) { m_exclusiveProperty.setFromPrevious(); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OFaceSetSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OFaceSetSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OFaceSetSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     if (m_facesProperty) { m_facesProperty.setTimeSampling(iIndex); }
     if (m_selfBoundsProperty) { m_selfBoundsProperty.setTimeSampling(iIndex); }
     if (m_exclusiveProperty) { m_exclusiveProperty.setTimeSampling(iIndex); }
     if (m_childBoundsProperty) { m_childBoundsProperty.setTimeSampling(iIndex); }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OFaceSetSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OFaceSetSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OFaceSetSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 
 void OFaceSetSchema::setFaceExclusivity(FaceSetExclusivity iFacesExclusive)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OFaceSetSchema::setFaceExclusivity()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OFaceSetSchema::setFaceExclusivity()");
     if (iFacesExclusive == m_exclusivity && !m_exclusiveProperty) { return; }
     m_exclusivity = iFacesExclusive;
     if (!m_exclusiveProperty) {
@@ -76,7 +76,7 @@ void OFaceSetSchema::setFaceExclusivity(FaceSetExclusivity iFacesExclusive)
                                                    m_timeSamplingIndex);
     }
     m_exclusiveProperty.set(uint32_t(m_exclusivity));
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OFaceSetSchema::reset()

@@ -17,13 +17,13 @@ OLightSchema::OLightSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::s
 
 void OLightSchema::setCameraSample(const CameraSample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OLightSchema::setCameraSample()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OLightSchema::setCameraSample()");
     ABCA_ASSERT(valid(), "OLightSchema::setCameraSample() on an invalid schema");
     if (!m_cameraSchema) {
         m_cameraSchema = OCameraSchema(getPtr(), ".camera", getErrorHandlerPolicy(), m_timeSamplingIndex);
     }
     m_cameraSchema.set(iSamp);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 AbcA::TimeSamplingPtr OLightSchema::getTimeSampling() const
@@ -44,20 +44,20 @@ size_t OLightSchema::getNumSamples() const
 
 void OLightSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OLightSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OLightSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     if (m_cameraSchema) { m_cameraSchema.setTimeSampling(iIndex); }
     if (m_childBoundsProperty) { m_childBoundsProperty.setTimeSampling(iIndex); }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OLightSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OLightSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OLightSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 

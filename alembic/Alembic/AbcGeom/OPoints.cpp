@@ -39,7 +39,7 @@ void OPointsSchema::setSelfBounds(const Sample &iSamp)
 
 void OPointsSchema::set(const Sample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPointsSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPointsSchema::set()");
     ABCA_ASSERT(m_positionsProperty, "OPointsSchema::set() on an invalid schema");
 
     SetPropUsePrevIfNull(m_positionsProperty, iSamp.getPositions());
@@ -66,12 +66,12 @@ void OPointsSchema::set(const Sample &iSamp)
     if (m_numSamples == 0) { setSelfBounds(iSamp); }
 
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OPointsSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPointsSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPointsSchema::setFromPrevious()");
     ABCA_ASSERT(m_numSamples > 0, "OPointsSchema::setFromPrevious() before any sample was set");
     m_positionsProperty.setFromPrevious();
     m_idsProperty.setFromPrevious();
@@ -79,12 +79,12 @@ void OPointsSchema::setFromPrevious()
     if (m_widthsParam) { m_widthsParam.setFromPrevious(); }
     m_selfBoundsProperty.setFromPrevious();
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OPointsSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPointsSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPointsSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     const auto retime = [iIndex](auto &prop) {
         if (prop) { prop.setTimeSampling(iIndex); }
@@ -95,16 +95,16 @@ void OPointsSchema::setTimeSampling(uint32_t iIndex)
     retime(m_widthsParam);
     retime(m_selfBoundsProperty);
     retime(m_childBoundsProperty);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OPointsSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPointsSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPointsSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 

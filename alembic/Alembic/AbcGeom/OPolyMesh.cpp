@@ -56,7 +56,7 @@ void OPolyMeshSchema::createNormals(const ON3fGeomParam::Sample &iSamp)
 
 void OPolyMeshSchema::set(const Sample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPolyMeshSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPolyMeshSchema::set()");
     ABCA_ASSERT(m_positionsProperty, "OPolyMeshSchema::set() on an invalid schema");
 
     if (iSamp.getVelocities().getData() && !m_velocitiesProperty) { createVelocities(); }
@@ -80,12 +80,12 @@ void OPolyMeshSchema::set(const Sample &iSamp)
     if (m_uvsParam) { m_uvsParam.set(iSamp.getUVs()); }
     if (m_normalsParam) { m_normalsParam.set(iSamp.getNormals()); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OPolyMeshSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPolyMeshSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPolyMeshSchema::setFromPrevious()");
     ABCA_ASSERT(m_numSamples > 0, "OPolyMeshSchema::setFromPrevious() before any sample was set");
     m_positionsProperty.setFromPrevious();
     m_indicesProperty.setFromPrevious();
@@ -95,12 +95,12 @@ void OPolyMeshSchema::setFromPrevious()
     if (m_uvsParam) { m_uvsParam.setFromPrevious(); }
     if (m_normalsParam) { m_normalsParam.setFromPrevious(); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OPolyMeshSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPolyMeshSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPolyMeshSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     if (m_positionsProperty) { m_positionsProperty.setTimeSampling(iIndex); }
     if (m_indicesProperty) { m_indicesProperty.setTimeSampling(iIndex); }
@@ -110,28 +110,28 @@ void OPolyMeshSchema::setTimeSampling(uint32_t iIndex)
     if (m_childBoundsProperty) { m_childBoundsProperty.setTimeSampling(iIndex); }
     if (m_uvsParam) { m_uvsParam.setTimeSampling(iIndex); }
     if (m_normalsParam) { m_normalsParam.setTimeSampling(iIndex); }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OPolyMeshSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPolyMeshSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPolyMeshSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 
 OFaceSet OPolyMeshSchema::createFaceSet(const std::string &iFaceSetName)
 {
     OFaceSet result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OPolyMeshSchema::createFaceSet()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OPolyMeshSchema::createFaceSet()");
     ABCA_ASSERT(m_faceSets.find(iFaceSetName) == m_faceSets.end(),
                 "The mesh already has a face set named " << iFaceSetName);
     result = OFaceSet(getObject(), iFaceSetName);
     m_faceSets[iFaceSetName] = result;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return result;
 }
 

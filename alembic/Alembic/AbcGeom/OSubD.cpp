@@ -56,7 +56,7 @@ void OSubDSchema::setOptionalArray(PROP &ioProp, const char *iName, const SAMP &
 
 void OSubDSchema::set(const Sample &iSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OSubDSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OSubDSchema::set()");
     ABCA_ASSERT(m_positionsProperty, "OSubDSchema::set() on an invalid schema");
 
     SetPropUsePrevIfNull(m_positionsProperty, iSamp.getPositions());
@@ -116,12 +116,12 @@ void OSubDSchema::set(const Sample &iSamp)
     if (m_uvsParam) { m_uvsParam.set(iSamp.getUVs()); }
 
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OSubDSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OSubDSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OSubDSchema::setFromPrevious()");
     ABCA_ASSERT(m_numSamples > 0, "OSubDSchema::setFromPrevious() before any sample was set");
     m_positionsProperty.setFromPrevious();
     m_faceIndicesProperty.setFromPrevious();
@@ -140,12 +140,12 @@ void OSubDSchema::setFromPrevious()
     m_selfBoundsProperty.setFromPrevious();
     if (m_uvsParam) { m_uvsParam.setFromPrevious(); }
     ++m_numSamples;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OSubDSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OSubDSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OSubDSchema::setTimeSampling()");
     m_timeSamplingIndex = iIndex;
     const auto retime = [iIndex](auto &prop) {
         if (prop) { prop.setTimeSampling(iIndex); }
@@ -167,28 +167,28 @@ void OSubDSchema::setTimeSampling(uint32_t iIndex)
     retime(m_selfBoundsProperty);
     retime(m_childBoundsProperty);
     retime(m_uvsParam);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OSubDSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
     if (!iTime || !valid()) { return; }
     uint32_t index = 0;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OSubDSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OSubDSchema::setTimeSampling(TimeSamplingPtr)");
     index = AddTimeSampling(*this, *iTime);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     setTimeSampling(index);
 }
 
 OFaceSet OSubDSchema::createFaceSet(const std::string &iFaceSetName)
 {
     OFaceSet result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OSubDSchema::createFaceSet()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OSubDSchema::createFaceSet()");
     ABCA_ASSERT(m_faceSets.find(iFaceSetName) == m_faceSets.end(),
                 "The subdivision surface already has a face set named " << iFaceSetName);
     result = OFaceSet(getObject(), iFaceSetName);
     m_faceSets[iFaceSetName] = result;
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
     return result;
 }
 

@@ -225,35 +225,35 @@ size_t OXformSchema::getNumSamples() const { return m_data ? m_data->numSamples(
 
 void OXformSchema::set(XformSample &ioSamp)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OXformSchema::set()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OXformSchema::set()");
     ABCA_ASSERT(m_data, "OXformSchema::set() on an invalid schema");
     m_data->set(ioSamp);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OXformSchema::setFromPrevious()
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OXformSchema::setFromPrevious()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OXformSchema::setFromPrevious()");
     ABCA_ASSERT(m_data, "OXformSchema::setFromPrevious() on an invalid schema");
     m_data->setFromPrevious();
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OXformSchema::setTimeSampling(uint32_t iIndex)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OXformSchema::setTimeSampling()");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OXformSchema::setTimeSampling()");
     if (m_data) { m_data->setTimeSampling(iIndex); }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 void OXformSchema::setTimeSampling(AbcA::TimeSamplingPtr iTime)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OXformSchema::setTimeSampling(TimeSamplingPtr)");
+    ALEMBIC_ABCGEOM_CALL_BEGIN("OXformSchema::setTimeSampling(TimeSamplingPtr)");
     if (m_data && iTime) {
         OCompoundProperty self = m_data->schema();
         m_data->setTimeSampling(self.getObject().getArchive().addTimeSampling(*iTime));
     }
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCGEOM_CALL_END();
 }
 
 Abc::OBox3dProperty OXformSchema::getChildBoundsProperty()

@@ -5,6 +5,23 @@
 #include <map>
 #include <utility>
 
+// Brackets one call on the schema: under the throw policy an error (an
+// invalid name, say) reaches the caller and leaves the schema usable;
+// under the other policies the schema's error handler records it.
+#define ALEMBIC_ABCMATERIAL_CALL_BEGIN(CONTEXT)       \
+    do {                                              \
+        const char *abcMaterialCallContext_ = CONTEXT; \
+        try {
+
+#define ALEMBIC_ABCMATERIAL_CALL_END()                                                              \
+        }                                                                                          \
+        catch (std::exception & abcMaterialCallExc_)                                               \
+        {                                                                                          \
+            if (this->getErrorHandlerPolicy() == Abc::ErrorHandler::kThrowPolicy) { throw; }       \
+            this->getErrorHandler()(abcMaterialCallExc_, abcMaterialCallContext_);                 \
+        }                                                                                          \
+    } while (0)
+
 namespace Alembic {
 namespace AbcMaterial {
 
@@ -196,78 +213,78 @@ void OMaterialSchema::init()
 void OMaterialSchema::setShader(const std::string &iTarget, const std::string &iShaderType,
                                 const std::string &iShaderName)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::setShader()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::setShader()");
     ABCA_ASSERT(m_data, "OMaterialSchema::setShader() on an invalid schema");
     m_data->setShader(iTarget, iShaderType, iShaderName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
 }
 
 Abc::OCompoundProperty OMaterialSchema::getShaderParameters(const std::string &iTarget,
                                                             const std::string &iShaderType)
 {
     Abc::OCompoundProperty result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::getShaderParameters()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::getShaderParameters()");
     ABCA_ASSERT(m_data, "OMaterialSchema::getShaderParameters() on an invalid schema");
     result = m_data->getShaderParameters(iTarget, iShaderType);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
     return result;
 }
 
 void OMaterialSchema::addNetworkNode(const std::string &iNodeName, const std::string &iTarget,
                                      const std::string &iNodeType)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::addNetworkNode()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::addNetworkNode()");
     ABCA_ASSERT(m_data, "OMaterialSchema::addNetworkNode() on an invalid schema");
     m_data->addNetworkNode(iNodeName, iTarget, iNodeType);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
 }
 
 void OMaterialSchema::setNetworkNodeConnection(const std::string &iNodeName, const std::string &iInputName,
                                                const std::string &iConnectedNodeName,
                                                const std::string &iConnectedOutputName)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::setNetworkNodeConnection()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::setNetworkNodeConnection()");
     ABCA_ASSERT(m_data, "OMaterialSchema::setNetworkNodeConnection() on an invalid schema");
     m_data->setConnection(iNodeName, iInputName, iConnectedNodeName, iConnectedOutputName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
 }
 
 Abc::OCompoundProperty OMaterialSchema::getNetworkNodeParameters(const std::string &iNodeName)
 {
     Abc::OCompoundProperty result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::getNetworkNodeParameters()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::getNetworkNodeParameters()");
     ABCA_ASSERT(m_data, "OMaterialSchema::getNetworkNodeParameters() on an invalid schema");
     result = m_data->getNodeParameters(iNodeName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
     return result;
 }
 
 void OMaterialSchema::setNetworkTerminal(const std::string &iTarget, const std::string &iShaderType,
                                          const std::string &iNodeName, const std::string &iOutputName)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::setNetworkTerminal()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::setNetworkTerminal()");
     ABCA_ASSERT(m_data, "OMaterialSchema::setNetworkTerminal() on an invalid schema");
     m_data->setTerminal(iTarget, iShaderType, iNodeName, iOutputName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
 }
 
 void OMaterialSchema::setNetworkInterfaceParameterMapping(const std::string &iInterfaceParamName,
                                                           const std::string &iMapToNodeName,
                                                           const std::string &iMapToParamName)
 {
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::setNetworkInterfaceParameterMapping()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::setNetworkInterfaceParameterMapping()");
     ABCA_ASSERT(m_data, "OMaterialSchema::setNetworkInterfaceParameterMapping() on an invalid schema");
     m_data->setInterfaceMapping(iInterfaceParamName, iMapToNodeName, iMapToParamName);
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
 }
 
 Abc::OCompoundProperty OMaterialSchema::getNetworkInterfaceParameters()
 {
     Abc::OCompoundProperty result;
-    ALEMBIC_ABC_SAFE_CALL_BEGIN("OMaterialSchema::getNetworkInterfaceParameters()");
+    ALEMBIC_ABCMATERIAL_CALL_BEGIN("OMaterialSchema::getNetworkInterfaceParameters()");
     ABCA_ASSERT(m_data, "OMaterialSchema::getNetworkInterfaceParameters() on an invalid schema");
     result = m_data->getInterfaceParameters();
-    ALEMBIC_ABC_SAFE_CALL_END();
+    ALEMBIC_ABCMATERIAL_CALL_END();
     return result;
 }
 

@@ -35,7 +35,8 @@ TEST(MaterialWriter, RefusesNamesWithDotsOrSlashes)
         {"interface node", [&] { ms.setNetworkInterfaceParameterMapping("p", "t/x", "filename"); }},
     };
     for (const Case &c : cases) { EXPECT_THROW(c.call(), Alembic::Util::Exception) << c.what; }
-    // Parameter, input and output names may hold dots.
+    // A refused name leaves the schema usable; parameter, input and output names may hold dots.
+    EXPECT_TRUE(m.valid());
     EXPECT_NO_THROW(ms.addNetworkNode("n", "arnold", "standard"));
     EXPECT_NO_THROW(ms.setNetworkNodeConnection("n", "color.r", "t", "out.r"));
 }

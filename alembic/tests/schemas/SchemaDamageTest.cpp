@@ -112,6 +112,10 @@ TEST_F(DamagedSchemas, TransformChannelsShortOfTheOpsFailOnRead)
     IXform x(m_archive.getTop(), "xform");
     ASSERT_TRUE(x.valid());
     EXPECT_THROW(x.getSchema().getValue(), Alembic::Util::Exception);
+    // A sample that cannot be read leaves the schema usable.
+    EXPECT_TRUE(x.valid());
+    EXPECT_EQ(x.getSchema().getNumOps(), 1u);
+    EXPECT_THROW(x.getSchema().getValue(ISampleSelector(index_t(0))), Alembic::Util::Exception);
     // The two-wide ".inherits" is not taken for a boolean.
     EXPECT_TRUE(x.getSchema().getInheritsXforms());
 
