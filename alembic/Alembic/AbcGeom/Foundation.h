@@ -7,6 +7,7 @@
 
 #include <Alembic/Abc/All.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>

@@ -35,7 +35,8 @@ void ICurvesSchema::init(const Argument &iArg0, const Argument &iArg1)
 
 size_t ICurvesSchema::getNumSamples() const
 {
-    return m_positionsProperty ? m_positionsProperty.getNumSamples() : 0;
+    if (!valid()) { return 0; }
+    return std::max(m_positionsProperty.getNumSamples(), m_nVerticesProperty.getNumSamples());
 }
 
 AbcA::TimeSamplingPtr ICurvesSchema::getTimeSampling() const

@@ -64,7 +64,13 @@ public:
         init(iArg0, iArg1);
     }
 
-    size_t getNumSamples() const { return m_positionsProperty ? m_positionsProperty.getNumSamples() : 0; }
+    // The larger of the positions' and the ids' sample counts.
+    size_t getNumSamples() const
+    {
+        if (!m_positionsProperty) { return 0; }
+        const size_t ids = m_idsProperty ? m_idsProperty.getNumSamples() : 0;
+        return std::max(m_positionsProperty.getNumSamples(), ids);
+    }
     bool isConstant() const
     {
         return !m_positionsProperty ||

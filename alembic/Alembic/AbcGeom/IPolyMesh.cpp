@@ -24,7 +24,9 @@ void IPolyMeshSchema::init(const Argument &iArg0, const Argument &iArg1)
 
 size_t IPolyMeshSchema::getNumSamples() const
 {
-    return m_positionsProperty ? m_positionsProperty.getNumSamples() : 0;
+    if (!valid()) { return 0; }
+    return std::max(m_positionsProperty.getNumSamples(),
+                    std::max(m_indicesProperty.getNumSamples(), m_countsProperty.getNumSamples()));
 }
 
 AbcA::TimeSamplingPtr IPolyMeshSchema::getTimeSampling() const

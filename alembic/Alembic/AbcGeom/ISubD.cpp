@@ -38,7 +38,9 @@ void ISubDSchema::init(const Argument &iArg0, const Argument &iArg1)
 
 size_t ISubDSchema::getNumSamples() const
 {
-    return m_positionsProperty ? m_positionsProperty.getNumSamples() : 0;
+    if (!valid()) { return 0; }
+    return std::max(m_positionsProperty.getNumSamples(),
+                    std::max(m_faceIndicesProperty.getNumSamples(), m_faceCountsProperty.getNumSamples()));
 }
 
 AbcA::TimeSamplingPtr ISubDSchema::getTimeSampling() const
