@@ -149,12 +149,11 @@ VelocityMotion CurvesMotion(const ICurves& curves, const std::string& name, cons
 }
 
 std::string CurvesCacheKey(const std::string& name, const ICurves& curves, const TagList& tags,
-                           const ProcArgs& args, const SampleTimeSet& times)
+                           const ProcArgs& args, const SampleTimeSet& times, const RadiusInputs& radius,
+                           const VelocityMotion& motion)
 {
     const ICurvesSchema& schema = curves.getSchema();
     const ISampleSelector selector = CurvesSelector(times);
-    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusCurves");
-    const VelocityMotion motion = CurvesMotion(curves, name, tags, args, times);
     std::vector<Alembic::Abc::IArrayProperty> others = {schema.getNumVerticesProperty()};
     const IFloatGeomParam widths = schema.getWidthsParam();
     if (widths.valid())
@@ -172,7 +171,8 @@ std::string CurvesCacheKey(const std::string& name, const ICurves& curves, const
 }
 
 AtNode* WriteCurves(const std::string& name, const std::string& fullName, const std::string& key,
-                    const ICurves& curves, const TagList& tags, ProcArgs& args, const SampleTimeSet& times)
+                    const ICurves& curves, const TagList& tags, ProcArgs& args, const SampleTimeSet& times,
+                    const RadiusInputs& radius, const VelocityMotion& motion)
 {
     const ICurvesSchema& schema = curves.getSchema();
     CurvesData data;
@@ -191,9 +191,7 @@ AtNode* WriteCurves(const std::string& name, const std::string& fullName, const 
     if (args.nodeCollector)
         args.nodeCollector->AddNode(node);
 
-    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusCurves");
     ApplyNodeOverrides(name, tags, args, node);
-    const VelocityMotion motion = CurvesMotion(curves, name, tags, args, times);
 
     const ISampleSelector selector = CurvesSelector(times);
     const size_t n = data.positions->size();
@@ -262,10 +260,14 @@ void ProcessCurves(ICurves& curves, ProcArgs& args, const MatrixSampleMap* xform
     CollectTags(curves, &tags, args);
     SampleTimeSet times;
     CurvesSampleTimes(curves, args, &times);
-    const std::string key = CurvesCacheKey(name, curves, tags, args, times);
+    // Read once for the key and the writer, so that a bad override is
+    // reported once.
+    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusCurves");
+    const VelocityMotion motion = CurvesMotion(curves, name, tags, args, times);
+    const std::string key = CurvesCacheKey(name, curves, tags, args, times, radius, motion);
     AtNode* source = args.nodeCache ? args.nodeCache->GetNode(key) : nullptr;
     if (!source)
-        source = WriteCurves(name, fullName, key, curves, tags, args, times);
+        source = WriteCurves(name, fullName, key, curves, tags, args, times, radius, motion);
     if (source)
         InstanceCurves(name, fullName, curves, tags, args, xformSamples, times, source);
 }

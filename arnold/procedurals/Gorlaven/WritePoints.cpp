@@ -47,11 +47,10 @@ VelocityMotion PointsMotion(const IPoints& points, const std::string& name, cons
 }
 
 std::string PointsCacheKey(const std::string& name, const IPoints& points, const TagList& tags,
-                           const ProcArgs& args, const SampleTimeSet& times)
+                           const ProcArgs& args, const SampleTimeSet& times, const RadiusInputs& radius,
+                           const VelocityMotion& motion)
 {
     const IPointsSchema& schema = points.getSchema();
-    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusPoint");
-    const VelocityMotion motion = PointsMotion(points, name, tags, args, times);
     std::vector<Alembic::Abc::IArrayProperty> others;
     const IFloatGeomParam widths = schema.getWidthsParam();
     if (widths.valid())
@@ -66,7 +65,8 @@ std::string PointsCacheKey(const std::string& name, const IPoints& points, const
 }
 
 AtNode* WritePoints(const std::string& name, const std::string& fullName, const std::string& key,
-                    const IPoints& points, const TagList& tags, ProcArgs& args, const SampleTimeSet& times)
+                    const IPoints& points, const TagList& tags, ProcArgs& args, const SampleTimeSet& times,
+                    const RadiusInputs& radius, const VelocityMotion& motion)
 {
     const IPointsSchema& schema = points.getSchema();
     const ISampleSelector selector = PointsSelector(times);
@@ -91,9 +91,7 @@ AtNode* WritePoints(const std::string& name, const std::string& fullName, const 
     if (args.nodeCollector)
         args.nodeCollector->AddNode(node);
 
-    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusPoint");
     ApplyNodeOverrides(name, tags, args, node);
-    const VelocityMotion motion = PointsMotion(points, name, tags, args, times);
 
     const size_t n = positions->size();
     const std::vector<float> widths =
@@ -155,10 +153,14 @@ void ProcessPoints(IPoints& points, ProcArgs& args, const MatrixSampleMap* xform
     CollectTags(points, &tags, args);
     SampleTimeSet times;
     PointsSampleTimes(points, args, &times);
-    const std::string key = PointsCacheKey(name, points, tags, args, times);
+    // Read once for the key and the writer, so that a bad override is
+    // reported once.
+    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusPoint");
+    const VelocityMotion motion = PointsMotion(points, name, tags, args, times);
+    const std::string key = PointsCacheKey(name, points, tags, args, times, radius, motion);
     AtNode* source = args.nodeCache ? args.nodeCache->GetNode(key) : nullptr;
     if (!source)
-        source = WritePoints(name, fullName, key, points, tags, args, times);
+        source = WritePoints(name, fullName, key, points, tags, args, times, radius, motion);
     if (source)
         InstancePoints(name, fullName, points, tags, args, xformSamples, times, source);
 }
