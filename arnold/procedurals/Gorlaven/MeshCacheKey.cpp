@@ -152,7 +152,8 @@ std::string MeshCacheKey(const char* kind, const std::string& nodeName, const st
         }
     }
     TagList tags;
-    CollectTags(object, &tags, args);
+    if (TagsMatter(args))
+        CollectTags(object, &tags, args);
     const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
                                                        schema.getTimeSampling(), numSamples, nodeName, tags, args,
                                                        times);

@@ -74,7 +74,8 @@ AtNode* InstanceMesh(const std::string& nodeName, const std::string& fullName, c
     const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
     const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), MeshSampleCount(schema), args);
     TagList tags;
-    CollectTags(object, &tags, args);
+    if (TagsMatter(args))
+        CollectTags(object, &tags, args);
     AtNode* instance =
         CreateShapeInstance(nodeName, fullName, source, schema.getArbGeomParams(), floor, xformSamples, tags, args);
     if (!instance)

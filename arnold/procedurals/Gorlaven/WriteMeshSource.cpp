@@ -257,7 +257,8 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
     const size_t numSamples = MeshSampleCount(schema);
     const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), numSamples, args);
     TagList tags;
-    CollectTags(object, &tags, args);
+    if (TagsMatter(args))
+        CollectTags(object, &tags, args);
     std::vector<std::string> leftOut;
 
     // Topology, from the first sample only.
@@ -389,9 +390,8 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
     if (AtNode* displacement = FindDisplacement(fullName, tags, args))
         AiNodeSetPtr(node, "disp_map", displacement);
 
-    std::vector<uint8_t> sides(nsides.begin(), nsides.end());
     AiNodeSetArray(node, "vidxs", UIntArray(vidxs));
-    AiNodeSetArray(node, "nsides", AiArrayConvert(static_cast<AtUInt32>(sides.size()), 1, AI_TYPE_BYTE, sides.data()));
+    AiNodeSetArray(node, "nsides", UIntArray(nsides));
     AiNodeSetArray(node, "vlist",
                    AiArrayConvert(static_cast<AtUInt32>(points), static_cast<AtByte>(keys), AI_TYPE_POINT,
                                   vlist.data()));
