@@ -66,6 +66,21 @@ void CreateNodes(IMaterialSchema& schema, const std::string& name, ProcArgs* arg
         std::string type = "<undefined>";
         networkNode.getNodeType(type);
         const std::string nodeName = networkNode.getName();
+        // The archive names the types to create: only shader types are built,
+        // so a material can never make the renderer create a procedural (and
+        // load the library it names) or any other kind of node.
+        const AtNodeEntry* entry = AiNodeEntryLookUp(type.c_str());
+        if (!entry)
+        {
+            AiMsgDebug("[ABC] Unknown node type %s for %s, node skipped", type.c_str(), nodeName.c_str());
+            continue;
+        }
+        if (AiNodeEntryGetType(entry) != AI_NODE_SHADER)
+        {
+            AiMsgWarning("[ABC] Node type %s of %s is not a shader type, node skipped", type.c_str(),
+                         nodeName.c_str());
+            continue;
+        }
         AiMsgDebug("Creating %s node named %s", type.c_str(), nodeName.c_str());
         AtNode* node = AiNode(type.c_str());
         if (!node)

@@ -37,6 +37,8 @@ void WriteNetwork(Mat::OMaterialSchema& schema, bool withTerminal)
     schema.addNetworkNode("net:switch", "arnold", "test_switch");
     schema.addNetworkNode("net:prman", "prman", "PxrSurface");
     schema.addNetworkNode("net:unknown", "arnold", "no_such_type");
+    schema.addNetworkNode("net:loader", "arnold", "procedural");
+    schema.addNetworkNode("net:lamp", "arnold", "point_light");
 
     Abc::OCompoundProperty root = schema.getNetworkNodeParameters("net:root");
     Abc::OFloatProperty(root, "Kd").set(0.25f);
@@ -106,6 +108,15 @@ TEST_F(NetworkBuildTest, BuildsTheArnoldNodesNamedAfterTheShader)
     EXPECT_STREQ(AiNodeGetStr(tex, "filename"), "/mnt/textures/metal.tx");
     EXPECT_EQ(AiNodeLookUpByName("ns:net_net:prman"), nullptr);
     EXPECT_EQ(AiNodeLookUpByName("ns:net_net:unknown"), nullptr);
+    // Only shader types are built: a procedural or a light named by the
+    // archive is refused with a warning naming its type; an unknown type is
+    // skipped quietly.
+    EXPECT_EQ(AiNodeLookUpByName("ns:net_net:loader"), nullptr);
+    EXPECT_EQ(AiNodeLookUpByName("ns:net_net:lamp"), nullptr);
+    const std::vector<std::string> warnings = Lines(capture, AI_LOG_WARNINGS);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("procedural"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("point_light"), std::string::npos) << warnings[1];
 
     // Every node made is handed to the collector, in the material's order.
     ASSERT_EQ(collector->GetNumNodes(), 3);
