@@ -317,3 +317,59 @@ TEST_F(CurvesPointsTest, OnlyObjectsThatWriteTheSameNodeShareIt)
 }
 
 } // namespace
+
+namespace
+{
+
+// Curves and points of archives written by other tools come out whole: the
+// vertex counts add up to the points, and every point has its radius.
+TEST_F(CurvesPointsTest, SharedArchivesGiveConsistentSources)
+{
+    const struct
+    {
+        const char* file;
+        const char* frame;
+        const char* object;
+        const char* type;
+    } cases[] = {
+        {"abc/ref_scene.abc", "1", "/root/hairShape", "curves"},
+        {"abc/ref_scene.abc", "1", "/root/particleShape", "points"},
+        {"abc/unity__singleCurve.abc", "1", "/description12_splineDescription/SplineGrp0", "curves"},
+        {"abc/unity__pointcloudEmission_xTranslate_visibilityAnim_15_24fps.abc", "10",
+         "/nParticle1/nParticleShape1", "points"},
+        {"abc/HoudiniAlembicLoader__points_attributes.abc", "1", "/sphere/delete1", "points"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file + std::string(" ") + c.object);
+        Restart();
+        SetShutter(-0.25f, 0.25f);
+        MakeHolder("holder", "-filename " + SharedData(c.file) + " -nameprefix p -frame " + c.frame);
+        AiStandinMessageCapture capture;
+        ASSERT_EQ(ExpandHolders(), AI_SUCCESS);
+        EXPECT_TRUE(Lines(capture, AI_LOG_ERRORS).empty());
+        AtNode* source = Source(c.object + 1);
+        ASSERT_NE(source, nullptr);
+        EXPECT_TRUE(AiNodeIs(source, c.type));
+        const AtArray* points = AiNodeGetArray(source, "points");
+        const AtArray* radius = AiNodeGetArray(source, "radius");
+        ASSERT_NE(points, nullptr);
+        ASSERT_NE(radius, nullptr);
+        EXPECT_GT(points->nelements, 0u);
+        if (std::string(c.type) == "points")
+            EXPECT_EQ(radius->nelements, points->nelements);
+        else
+        {
+            const AtArray* numPoints = AiNodeGetArray(source, "num_points");
+            ASSERT_NE(numPoints, nullptr);
+            size_t total = 0;
+            for (unsigned k = 0; k < numPoints->nelements; ++k)
+                total += AiArrayGetUInt(numPoints, k);
+            EXPECT_EQ(total, points->nelements);
+            EXPECT_GE(radius->nelements, 1u);
+            EXPECT_LE(radius->nelements, points->nelements);
+        }
+    }
+}
+
+} // namespace
