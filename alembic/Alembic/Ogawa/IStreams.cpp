@@ -11,6 +11,7 @@ namespace Ogawa {
 
 namespace {
 const uint64_t kLargeRead = 64 * 1024;
+const uint64_t kMaxMappedSize = 64ULL << 20;
 } // namespace
 
 IStreams::IStreams(const std::string &fileName, size_t numStreams, bool useMMap)
@@ -26,7 +27,9 @@ IStreams::IStreams(const std::string &fileName, size_t numStreams, bool useMMap)
         ABCA_THROW("Not a regular file: " << fileName);
     }
     m_size = uint64_t(st.st_size);
-    if (useMMap && m_size > 0)
+    // Large files are read with pread only: a mapping would count every
+    // page it touched (whole large pages) towards the reader's memory.
+    if (useMMap && m_size > 0 && m_size <= kMaxMappedSize)
     {
         void *p = ::mmap(nullptr, size_t(m_size), PROT_READ, MAP_SHARED, m_fd, 0);
         if (p != MAP_FAILED) { m_map = static_cast<const uint8_t *>(p); }
