@@ -87,6 +87,16 @@ RadiusInputs ReadRadiusInputs(const std::string& nodeName, const TagList& tags, 
                              nodeName.c_str(), key.c_str());
         }
     }
+    for (const std::string& key : ApplyingKeys(nodeName, tags, args))
+    {
+        // Read where velocity motion is chosen; only its kind is checked here.
+        double multiplier = 0.0;
+        const Json::Value& entry = JsonMember(args.attributes, key);
+        if (JsonHasMember(entry, "velocity_multiplier") &&
+            !JsonToNumber(JsonMember(entry, "velocity_multiplier"), multiplier))
+            AiMsgWarning("[ABC] %s: \"velocity_multiplier\" of \"%s\" is no number; it is ignored",
+                         nodeName.c_str(), key.c_str());
+    }
     std::string property;
     if (GetUserString(holder, "radiusProperty", &property))
         inputs.property = property;

@@ -206,6 +206,8 @@ TEST_F(CurvesPointsTest, RadiusInputsFromTheHolderAndTheOverrides)
         {"holder factors", "", nullptr, 2, 1.5f, 0},
         {"multipliers", R"({"thing": {"radius_multiplier": 1.5}})", nullptr, 3, 2.25f, 0},
         {"a multiplier of the wrong kind is skipped", R"({"thing": {"radius_multiplier": "2"}})", nullptr, 2, 1.5f, 2},
+        {"a velocity multiplier of the wrong kind is named", R"({"thing": {"velocity_multiplier": [2]}})", nullptr,
+         2, 1.5f, 2},
         {"radius_attribute", R"({"thing": {"radius_attribute": "size"}})", nullptr, 2, 3, 0},
         {"radiusProperty wins", R"({"thing": {"radius_attribute": "size"}})", "pscale", 2, 1.5f, 0},
     };
