@@ -515,12 +515,17 @@ TEST_F(MeshWriterTest, OverridesShapeTheSourceAndSubdivisionStaysCatclark)
                   R"({"smooth": {"subdiv_type": "catclark", "subdiv_iterations": 3, "disp_height": 0.5},
                       "flat": {"subdiv_type": "none", "smoothing": false},
                       "subd": {"subdiv_type": "linear"}})");
+    AtNode* displacement = MakeNode("flat", "bumps");
+    DeclareString(holder, "displacementsAssignation", R"({"bumps": ["/smooth"]})");
     Walk(path);
     AtNode* smooth = Node("/smooth:src");
     EXPECT_STREQ(AiNodeGetStr(smooth, "subdiv_type"), "catclark");
     EXPECT_EQ(AiNodeGetByte(smooth, "subdiv_iterations"), 3);
     EXPECT_FLOAT_EQ(AiNodeGetFlt(smooth, "disp_height"), 0.5f);
     EXPECT_EQ(AiNodeGetArray(smooth, "nlist")->nelements, 0u);
+    const AtArray* dispMap = AiNodeGetArray(smooth, "disp_map");
+    ASSERT_EQ(dispMap->nelements, 1u);
+    EXPECT_EQ(AiArrayGetPtr(dispMap, 0), displacement);
     AtNode* flat = Node("/flat:src");
     EXPECT_FALSE(AiNodeGetBool(flat, "smoothing"));
     EXPECT_EQ(AiNodeGetArray(flat, "nlist")->nelements, 3u);
