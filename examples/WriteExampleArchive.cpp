@@ -1,9 +1,12 @@
 // Writes the example archive of the main job with the project's own writer:
 // four crates that repeat one cube (UVs, normals, face sets; one of them
 // animated), a flag that deforms over three frames, a rock stored as a
-// subdivision surface with a tag, and a lamp tagged for its own shader.
+// subdivision surface with a tag, a lamp tagged for its own shader with a
+// warm point light inside, grass blades as b-spline curves with widths, and
+// sparks as points with velocities. Given a second file, writes there the
+// instancer archive of the crowd holder: points where copies of the rock go.
 //
-// usage: WriteExampleArchive out.abc
+// usage: WriteExampleArchive out.abc [instancer.abc]
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>
@@ -142,25 +145,96 @@ void Write(const std::string& path)
     OPolyMesh lampShape(lamp, "lampShape");
     lampShape.getSchema().set(Sample(Cube(0.3f)));
     Tag(lampShape.getSchema().getArbGeomParams(), R"(["emissive"])");
+
+    // A point light (kind 1) at 3200 K inside the lamp.
+    OLight lampLight(lamp, "lampLight");
+    lampLight.getSchema().setCameraSample(CameraSample());
+    OCompoundProperty lightParams = lampLight.getSchema().getArbGeomParams();
+    const int32_t kind = 1;
+    OInt32GeomParam(lightParams, "light_type", false, kConstantScope, 1)
+        .set(OInt32GeomParam::Sample(Int32ArraySample(&kind, 1), kConstantScope));
+    const float intensity = 10.0f;
+    OFloatGeomParam(lightParams, "intensity", false, kConstantScope, 1)
+        .set(OFloatGeomParam::Sample(FloatArraySample(&intensity, 1), kConstantScope));
+    const Alembic::Util::bool_t warm = true;
+    OBoolGeomParam(lightParams, "use_color_temperature", false, kConstantScope, 1)
+        .set(OBoolGeomParam::Sample(BoolArraySample(&warm, 1), kConstantScope));
+    const float kelvin = 3200.0f;
+    OFloatGeomParam(lightParams, "color_temperature", false, kConstantScope, 1)
+        .set(OFloatGeomParam::Sample(FloatArraySample(&kelvin, 1), kConstantScope));
+
+    // Three grass blades of four vertices, thinning towards their tips.
+    OXform grass = Xform(world, "grass", {V3d(-2, 0, 1)}, frames);
+    OCurves grassShape(grass, "grassShape");
+    std::vector<V3f> blades;
+    std::vector<float> widths;
+    for (int b = 0; b < 3; ++b)
+        for (int v = 0; v < 4; ++v)
+        {
+            blades.push_back(V3f(0.2f * b + 0.05f * v * v, 0.3f * v, 0.1f * b));
+            widths.push_back(0.04f - 0.01f * v);
+        }
+    const std::vector<int32_t> bladeCounts(3, 4);
+    OCurvesSchema::Sample blade(P3fArraySample(blades.data(), blades.size()),
+                                Int32ArraySample(bladeCounts.data(), bladeCounts.size()), kCubic, kNonPeriodic,
+                                OFloatGeomParam::Sample(FloatArraySample(widths), kVertexScope));
+    blade.setBasis(kBsplineBasis);
+    grassShape.getSchema().set(blade);
+
+    // Sparks flying up and out of the lamp: velocity motion blur.
+    OXform sparks = Xform(world, "sparks", {V3d(0, 3.3, 0)}, frames);
+    OPoints sparksShape(sparks, "sparksShape");
+    std::vector<V3f> sparkPoints, sparkVelocities;
+    std::vector<uint64_t> sparkIds;
+    for (int i = 0; i < 6; ++i)
+    {
+        const float a = static_cast<float>(i) * 1.0472f;
+        sparkPoints.push_back(V3f(0.1f * std::cos(a), 0.05f * i, 0.1f * std::sin(a)));
+        sparkVelocities.push_back(V3f(std::cos(a), 2.0f, std::sin(a)));
+        sparkIds.push_back(static_cast<uint64_t>(i));
+    }
+    const std::vector<float> sparkWidths(1, 0.02f);
+    OPointsSchema::Sample spark{P3fArraySample(sparkPoints.data(), sparkPoints.size()),
+                                UInt64ArraySample(sparkIds.data(), sparkIds.size()),
+                                V3fArraySample(sparkVelocities.data(), sparkVelocities.size()),
+                                OFloatGeomParam::Sample(FloatArraySample(sparkWidths), kConstantScope)};
+    sparksShape.getSchema().set(spark);
+}
+
+// Where the crowd holder places its copies: one child procedural per point.
+void WriteInstancer(const std::string& path)
+{
+    OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+    OPoints spots(archive.getTop(), "spots");
+    const std::vector<V3f> places = {V3f(-2.5f, 0, -1.5f), V3f(-1, 0, -2), V3f(1.5f, 0, -1.8f)};
+    const std::vector<uint64_t> ids = {0, 1, 2};
+    spots.getSchema().set(OPointsSchema::Sample(P3fArraySample(places.data(), places.size()),
+                                                UInt64ArraySample(ids.data(), ids.size())));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
     {
-        std::fprintf(stderr, "usage: %s out.abc\n", argv[0]);
+        std::fprintf(stderr, "usage: %s out.abc [instancer.abc]\n", argv[0]);
         return 2;
     }
-    try
+    for (int i = 1; i < argc; ++i)
     {
-        Write(argv[1]);
-    }
-    catch (const std::exception& e)
-    {
-        std::fprintf(stderr, "%s: %s\n", argv[1], e.what());
-        return 1;
+        try
+        {
+            if (i == 1)
+                Write(argv[i]);
+            else
+                WriteInstancer(argv[i]);
+        }
+        catch (const std::exception& e)
+        {
+            std::fprintf(stderr, "%s: %s\n", argv[i], e.what());
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The main job on the shipped example: writes example.abc with the project's
-# own writer, expands scene.ass through kick and the Pelloran procedural,
-# prints the nodes by type, the source nodes that instances share and the
+# The main job on the shipped example: writes example.abc and
+# example_instancer.abc with the project's own writer, expands scene.ass
+# through kick and the Pelloran procedural, prints the nodes by type, the source nodes that instances share and the
 # time taken, and writes the expanded scene beside the example.
 #
 # usage: run.sh [build folder]   (default: ../build)
@@ -10,7 +10,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
 cd "$here"
 
-"$build/bin/WriteExampleArchive" example.abc
+"$build/bin/WriteExampleArchive" example.abc example_instancer.abc
 
 start=$(date +%s%N)
 "$build/bin/kick" -i scene.ass -l "$build/plugins" -resave scene.expanded.ass
