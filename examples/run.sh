@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main job on the shipped example: writes example.abc and
 # example_instancer.abc with the project's own writer, expands scene.ass
-# through kick and the Pelloran procedural, prints the nodes by type, the source nodes that instances share and the
-# time taken, and writes the expanded scene beside the example.
+# through kick and the Pelloran procedural, prints the nodes by type, the
+# source nodes that instances share and the time taken, and writes the
+# expanded scene beside the example.
 #
 # usage: run.sh [build folder]   (default: ../build)
 set -euo pipefail
