@@ -352,3 +352,26 @@ TEST(RoundTrip, ParallelReadersShareOneArchive)
     for (auto &th : threads) { th.join(); }
     EXPECT_EQ(bad, std::vector<int>(4, 0));
 }
+
+// Readers of a path never see a partial archive: the old file stays until
+// the new one is complete.
+TEST(RoundTrip, AnArchiveAppearsAtItsPathOnlyWhenComplete)
+{
+    const std::string path = TempPath("replace.abc");
+    {
+        OArchive first(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        OObject(first.getTop(), "old");
+    }
+    {
+        OArchive second(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        OObject obj(second.getTop(), "new");
+        OInt32Property(obj.getProperties(), "v").set(1);
+        IArchive during = openArchive(path);
+        ASSERT_TRUE(during.valid());
+        EXPECT_TRUE(during.getTop().getChildHeader("old") != nullptr);
+    }
+    IArchive after = openArchive(path);
+    ASSERT_TRUE(after.valid());
+    EXPECT_TRUE(after.getTop().getChildHeader("new") != nullptr);
+    EXPECT_TRUE(after.getTop().getChildHeader("old") == nullptr);
+}

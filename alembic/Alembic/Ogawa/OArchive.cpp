@@ -1,13 +1,17 @@
 #include <Alembic/Ogawa/OArchive.h>
 
+#include <atomic>
 #include <cerrno>
+#include <unistd.h>
 
 namespace Alembic {
 namespace Ogawa {
 
 OArchive::OArchive(const std::string &fileName) : m_fileName(fileName), m_file(nullptr), m_pos(0)
 {
-    m_file = std::fopen(fileName.c_str(), "wb");
+    static std::atomic<unsigned> counter(0);
+    m_tempName = fileName + ".writing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    m_file = std::fopen(m_tempName.c_str(), "wb");
     if (!m_file) { ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(errno)); }
     std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
     const uint8_t header[HEADER_SIZE] = {'O', 'g', 'a', 'w', 'a', 0x00, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -16,8 +20,12 @@ OArchive::OArchive(const std::string &fileName) : m_fileName(fileName), m_file(n
 
 OArchive::~OArchive()
 {
-    // A file never closed stays marked as not cleanly closed.
-    if (m_file) { std::fclose(m_file); }
+    // An archive never completed is not left behind.
+    if (m_file)
+    {
+        std::fclose(m_file);
+        std::remove(m_tempName.c_str());
+    }
 }
 
 void OArchive::write(const void *bytes, uint64_t size)
@@ -68,7 +76,17 @@ void OArchive::close(const std::vector<uint64_t> &rootChildren)
               std::fseek(m_file, 5, SEEK_SET) == 0 && std::fwrite(&frozen, 1, 1, m_file) == 1;
     ok = std::fclose(m_file) == 0 && ok;
     m_file = nullptr;
-    if (!ok) { ABCA_THROW("Completing " << m_fileName << " failed: " << std::strerror(errno)); }
+    if (!ok)
+    {
+        std::remove(m_tempName.c_str());
+        ABCA_THROW("Completing " << m_fileName << " failed: " << std::strerror(errno));
+    }
+    if (std::rename(m_tempName.c_str(), m_fileName.c_str()) != 0)
+    {
+        const int err = errno;
+        std::remove(m_tempName.c_str());
+        ABCA_THROW("Cannot move the completed archive to " << m_fileName << ": " << std::strerror(err));
+    }
 }
 
 } // namespace Ogawa

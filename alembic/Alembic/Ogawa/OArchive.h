@@ -11,7 +11,10 @@ namespace Ogawa {
 // An Ogawa file being written, append only. Data blobs are written when
 // added; a group is written once all its children are known, so children
 // precede their parents. close() writes the root group, patches its position
-// into the header and marks the file as cleanly closed.
+// into the header and marks the file as cleanly closed. The file is built
+// under a temporary name beside its own and renamed when complete, so no
+// reader ever sees a partial archive and concurrent writers of one path do
+// not interleave; an archive never closed leaves nothing behind.
 class OArchive : private noncopyable
 {
 public:
@@ -38,6 +41,7 @@ private:
     void write(const void *bytes, uint64_t size);
 
     std::string m_fileName;
+    std::string m_tempName;
     std::FILE *m_file;
     uint64_t m_pos;
 };
