@@ -194,8 +194,19 @@ int main(int argc, char** argv)
         out << "options\n{\n name options\n}\n";
     }
     // kick's own start-up and plug-in loading, taken off the expansion time.
-    const Run baseline = RunCommand({kick, "-i", emptyScene, "-l", plugins, "-t", "1", "-v", "1"});
-    const Run expansion = RunCommand({kick, "-i", scene, "-l", plugins, "-t", "1", "-v", "1"});
+    // Best of three runs each, as the machine may be busy.
+    Run baseline, expansion;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        const Run b = RunCommand({kick, "-i", emptyScene, "-l", plugins, "-t", "1", "-v", "1"});
+        const Run e = RunCommand({kick, "-i", scene, "-l", plugins, "-t", "1", "-v", "1"});
+        if (attempt == 0 || b.seconds < baseline.seconds)
+            baseline = b;
+        if (attempt == 0 || e.status != 0 || e.seconds < expansion.seconds)
+            expansion = e;
+        if (e.status != 0)
+            break;
+    }
     if (expansion.status != 0)
     {
         std::fprintf(stderr, "kick failed (status %d):\n%s", expansion.status, expansion.output.c_str());
@@ -205,7 +216,7 @@ int main(int argc, char** argv)
     const long sources = counts.count("polymesh") ? counts.at("polymesh") : 0;
     const long instances = counts.count("ginstance") ? counts.at("ginstance") : 0;
     const double expandSeconds = std::max(0.0, expansion.seconds - baseline.seconds);
-    std::printf("expansion       %.3f s through kick, %.3f s without kick's start-up (%.3f s)\n", expansion.seconds,
+    std::printf("expansion       %.3f s through kick, %.3f s without kick's start-up (%.3f s), best of 3\n", expansion.seconds,
                 expandSeconds, baseline.seconds);
     std::printf("per million     %.3f s per million faces\n", expandSeconds * 1e6 / static_cast<double>(faces));
     std::printf("source nodes    %ld for %ld instances (%d distinct contents expected)\n", sources, instances,

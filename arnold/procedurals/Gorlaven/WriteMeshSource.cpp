@@ -59,17 +59,17 @@ template std::vector<size_t> ReadGeomParamSamples<IN3fGeomParam>(const IN3fGeomP
 
 std::vector<uint32_t> ReverseWinding(const std::vector<uint32_t>& list, const std::vector<uint32_t>& counts)
 {
-    std::vector<uint32_t> reversed;
-    reversed.reserve(list.size());
+    std::vector<uint32_t> reversed(list.size());
     size_t start = 0;
     for (uint32_t n : counts)
     {
         if (start + n > list.size())
             break;
-        for (size_t k = n; k > 0; --k)
-            reversed.push_back(list[start + k - 1]);
+        for (size_t k = 0; k < n; ++k)
+            reversed[start + k] = list[start + n - 1 - k];
         start += n;
     }
+    reversed.resize(start);
     return reversed;
 }
 
@@ -302,25 +302,33 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
                      fullName.c_str(), static_cast<unsigned>(faceVertices), static_cast<unsigned>(faceIndices->size()));
         return nullptr;
     }
-    std::vector<uint32_t> stored(faceIndices->size());
-    for (size_t i = 0; i < faceIndices->size(); ++i)
+    // Checked and reversed face by face in one pass.
+    std::vector<uint32_t> vidxs(faceIndices->size());
     {
-        const int32_t index = (*faceIndices)[i];
-        if (index < 0 || static_cast<size_t>(index) >= points)
+        const int32_t* stored = faceIndices->get();
+        size_t start = 0;
+        for (uint32_t n : nsides)
         {
-            AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
-                         fullName.c_str(), index, static_cast<unsigned>(points));
-            return nullptr;
+            for (size_t k = 0; k < n; ++k)
+            {
+                const int32_t index = stored[start + k];
+                if (index < 0 || static_cast<size_t>(index) >= points)
+                {
+                    AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
+                                 fullName.c_str(), index, static_cast<unsigned>(points));
+                    return nullptr;
+                }
+                vidxs[start + n - 1 - k] = static_cast<uint32_t>(index);
+            }
+            start += n;
         }
-        stored[i] = static_cast<uint32_t>(index);
     }
-    const std::vector<uint32_t> vidxs = ReverseWinding(stored, nsides);
 
     // Positions: one key per deformation time, or two made from the velocities.
     SampleTimeSet times = requestedTimes;
+    // Filled only when there is more than the first sample's positions.
     std::vector<float> vlist;
     const float* p0 = reinterpret_cast<const float*>(positions->getData());
-    vlist.assign(p0, p0 + points * 3);
     size_t keys = 1;
     const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
                                                        schema.getTimeSampling(), numSamples, nodeName, tags, args,
@@ -345,6 +353,7 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
     }
     else if (times.size() > 1)
     {
+        vlist.assign(p0, p0 + points * 3);
         for (auto t = std::next(times.begin()); t != times.end(); ++t)
         {
             Alembic::Abc::P3fArraySamplePtr later;
@@ -352,14 +361,14 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
             if (!later || later->size() != points)
             {
                 leftOut.push_back("deformation samples");
-                vlist.resize(points * 3);
+                vlist.clear();
                 times = SampleTimeSet{firstTime};
                 break;
             }
             const float* p = reinterpret_cast<const float*>(later->getData());
             vlist.insert(vlist.end(), p, p + points * 3);
         }
-        keys = times.size();
+        keys = vlist.empty() ? 1 : times.size();
     }
 
     // UVs, from the UV archive's mesh when it has the object.
@@ -394,7 +403,7 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
     AiNodeSetArray(node, "nsides", UIntArray(nsides));
     AiNodeSetArray(node, "vlist",
                    AiArrayConvert(static_cast<AtUInt32>(points), static_cast<AtByte>(keys), AI_TYPE_POINT,
-                                  vlist.data()));
+                                  vlist.empty() ? p0 : vlist.data()));
     if (!uvs.empty())
     {
         AiNodeSetArray(node, "uvlist",
