@@ -168,3 +168,38 @@ TEST_F(DamagedSchemas, WideMaterialStringsAreNotRead)
     EXPECT_EQ(type, "standard");
     EXPECT_EQ(node.getNumConnections(), 0u);
 }
+
+TEST(ForeignLayouts, SampleCountsAreTheLargestOfTheShapeProperties)
+{
+    const std::string path = ScratchPath("sample_counts.abc");
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        const std::vector<V3f> p(3, V3f(0, 0, 0));
+        const std::vector<int32_t> tri = {0, 1, 2}, one = {3}, line = {0, 1}, two = {2};
+        OObject m(archive.getTop(), "mesh", SchemaObjectMetaData("AbcGeom_PolyMesh_v1", ".geom"));
+        OCompoundProperty geom(m.getProperties(), ".geom", SchemaMetaData("AbcGeom_PolyMesh_v1"));
+        OP3fArrayProperty(geom, "P").set(P3fArraySample(p));
+        OInt32ArrayProperty indices(geom, ".faceIndices");
+        OInt32ArrayProperty counts(geom, ".faceCounts");
+        indices.set(Int32ArraySample(tri));
+        counts.set(Int32ArraySample(one));
+        indices.set(Int32ArraySample(line));
+        counts.set(Int32ArraySample(two));
+
+        OObject pts(archive.getTop(), "points", SchemaObjectMetaData("AbcGeom_Points_v1", ".geom"));
+        OCompoundProperty pgeom(pts.getProperties(), ".geom", SchemaMetaData("AbcGeom_Points_v1"));
+        OP3fArrayProperty(pgeom, "P").set(P3fArraySample(p));
+        OUInt64ArrayProperty ids(pgeom, ".pointIds");
+        const std::vector<uint64_t> idv = {1, 2, 3};
+        for (int i = 0; i < 3; ++i) { ids.set(UInt64ArraySample(idv)); }
+    }
+    IArchive archive = OpenArchive(path);
+    IPolyMesh mesh(archive.getTop(), "mesh");
+    ASSERT_TRUE(mesh.valid());
+    EXPECT_EQ(mesh.getSchema().getNumSamples(), 2u);
+    EXPECT_EQ(mesh.getSchema().getTopologyVariance(), kHeterogenousTopology);
+    EXPECT_EQ(mesh.getSchema().getValue(ISampleSelector(index_t(1))).getFaceIndices()->size(), 2u);
+    IPoints points(archive.getTop(), "points");
+    ASSERT_TRUE(points.valid());
+    EXPECT_EQ(points.getSchema().getNumSamples(), 3u);
+}
