@@ -7,12 +7,15 @@
 #include "MeshCacheKey.h"
 #include "NodeCollector.h"
 #include "OpenArchive.h"
+#include "ShapeWriters.h"
 
 #include <JsonUtils.h>
 
 #include <Alembic/AbcCoreOgawa/All.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
 
 using namespace pelloran_test;
 using namespace Alembic::AbcGeom;
@@ -551,6 +554,51 @@ TEST_F(MeshWriterTest, MeshLightsNeedTheMeshInstance)
     EXPECT_EQ(AiNodeLookUpByName("/broken:Meshlight"), nullptr);
     EXPECT_EQ(CountLines(capture, AI_LOG_WARNINGS, "[ABC] /broken has no mesh instance; its mesh light is not emitted"),
               1u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MeshWriterTest, FaceSetsPastTheByteRangeAreNotMarkedAndNoHolderIsNeeded)
+{
+    const std::string path = Archive("manyFaceSets.abc");
+    MeshData strip;
+    std::map<std::string, std::vector<int32_t>> faceSets;
+    const int faces = 260;
+    for (int f = 0; f < faces; ++f)
+    {
+        const int32_t base = static_cast<int32_t>(strip.positions.size());
+        strip.positions.insert(strip.positions.end(), {V3f(f, 0, 0), V3f(f + 1.0f, 0, 0), V3f(f, 1, 0)});
+        strip.counts.push_back(3);
+        strip.indices.insert(strip.indices.end(), {base, base + 1, base + 2});
+        char name[16];
+        std::snprintf(name, sizeof name, "set%03d", f);
+        faceSets[name] = {f};
+    }
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        WriteMesh(archive.getTop(), "strip", {strip}, 0, faceSets);
+    }
+    // Without a holder, a node collector or a node cache.
+    IArchive archive = OpenArchive(path);
+    IPolyMesh mesh(archive.getTop(), "strip");
+    ProcArgs bare("-frame 1");
+    AiStandinMessageCapture capture;
+    ProcessPolyMesh(mesh, bare, nullptr);
+    AtNode* instance = AiNodeLookUpByName("/strip");
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(AiNodeGetByte(instance, "visibility"), 255);
+    EXPECT_EQ(AiNodeGetArray(instance, "shader")->nelements, static_cast<AtUInt32>(faces));
+    const std::vector<unsigned> shidxs = UIntValues(AiNodeLookUpByName("/strip:src"), "shidxs");
+    ASSERT_EQ(shidxs.size(), static_cast<size_t>(faces));
+    EXPECT_EQ(shidxs[1], 1u);
+    EXPECT_EQ(shidxs[255], 255u);
+    EXPECT_EQ(shidxs[256], 0u);
+    EXPECT_EQ(shidxs[259], 0u);
+    EXPECT_EQ(capture.Lines(AI_LOG_WARNINGS),
+              std::vector<std::string>{"[ABC] /strip has 260 face sets: those after the first 256 are not marked"});
 }
 
 } // namespace
