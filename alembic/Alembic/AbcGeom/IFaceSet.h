@@ -50,9 +50,9 @@ public:
         init(iArg0, iArg1);
     }
 
-    explicit IFaceSetSchema(const ICompoundProperty &iThis, const Argument &iArg0 = Argument(),
+    explicit IFaceSetSchema(const ICompoundProperty &iParent, const Argument &iArg0 = Argument(),
                             const Argument &iArg1 = Argument())
-        : IGeomBaseSchema<FaceSetSchemaInfo>(iThis, iArg0, iArg1)
+        : IGeomBaseSchema<FaceSetSchemaInfo>(iParent, iArg0, iArg1)
     {
         init(iArg0, iArg1);
     }

@@ -26,9 +26,9 @@ public:
         initBase(iArg0, iArg1);
     }
 
-    explicit IGeomBaseSchema(const ICompoundProperty &iThis, const Argument &iArg0 = Argument(),
+    explicit IGeomBaseSchema(const ICompoundProperty &iParent, const Argument &iArg0 = Argument(),
                              const Argument &iArg1 = Argument())
-        : Abc::ISchema<INFO>(iThis, iArg0, iArg1)
+        : Abc::ISchema<INFO>(iParent, iArg0, iArg1)
     {
         initBase(iArg0, iArg1);
     }
@@ -118,9 +118,9 @@ public:
         : IGeomBaseSchema<GeomBaseSchemaInfo>(iParent, iName, iArg0, iArg1)
     {}
 
-    explicit IGeomBase(const ICompoundProperty &iThis, const Argument &iArg0 = Argument(),
+    explicit IGeomBase(const ICompoundProperty &iParent, const Argument &iArg0 = Argument(),
                        const Argument &iArg1 = Argument())
-        : IGeomBaseSchema<GeomBaseSchemaInfo>(iThis, iArg0, iArg1)
+        : IGeomBaseSchema<GeomBaseSchemaInfo>(iParent, iArg0, iArg1)
     {}
 
     static bool matches(const AbcA::MetaData &iMetaData,

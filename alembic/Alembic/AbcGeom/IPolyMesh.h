@@ -61,9 +61,9 @@ public:
         init(iArg0, iArg1);
     }
 
-    explicit IPolyMeshSchema(const ICompoundProperty &iThis, const Argument &iArg0 = Argument(),
+    explicit IPolyMeshSchema(const ICompoundProperty &iParent, const Argument &iArg0 = Argument(),
                              const Argument &iArg1 = Argument())
-        : IGeomBaseSchema<PolyMeshSchemaInfo>(iThis, iArg0, iArg1)
+        : IGeomBaseSchema<PolyMeshSchemaInfo>(iParent, iArg0, iArg1)
     {
         init(iArg0, iArg1);
     }

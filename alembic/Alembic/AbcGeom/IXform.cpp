@@ -18,9 +18,9 @@ IXformSchema::IXformSchema(const ICompoundProperty &iParent, const std::string &
     init(iArg0, iArg1);
 }
 
-IXformSchema::IXformSchema(const ICompoundProperty &iThis, const Argument &iArg0,
+IXformSchema::IXformSchema(const ICompoundProperty &iParent, const Argument &iArg0,
                            const Argument &iArg1)
-    : Abc::ISchema<XformSchemaInfo>(iThis, iArg0, iArg1)
+    : Abc::ISchema<XformSchemaInfo>(iParent, iArg0, iArg1)
 {
     resetState();
     init(iArg0, iArg1);

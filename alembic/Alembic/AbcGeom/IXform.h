@@ -22,7 +22,7 @@ public:
     IXformSchema(const ICompoundProperty &iParent, const std::string &iName,
                  const Argument &iArg0 = Argument(), const Argument &iArg1 = Argument());
 
-    explicit IXformSchema(const ICompoundProperty &iThis, const Argument &iArg0 = Argument(),
+    explicit IXformSchema(const ICompoundProperty &iParent, const Argument &iArg0 = Argument(),
                           const Argument &iArg1 = Argument());
 
     // Of ".inherits" (or ".vals" when a foreign writer left it out).

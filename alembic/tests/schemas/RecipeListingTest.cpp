@@ -1,5 +1,5 @@
 // The reference-scene recipe, built against this library, must write
-// archives that list exactly like the ones the public library wrote (the
+// archives that list exactly like the stored ones (the
 // "_ai_AlembicVersion" text, which names the writing library, aside).
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ std::pair<size_t, size_t> LibraryVersionSpan(const std::string &iBytes)
 
 // Same calls, same file: every group and blob in the same place, the
 // library's description of itself aside.
-TEST_P(RecipeListing, WritesTheBytesThePublicLibraryWrote)
+TEST_P(RecipeListing, WritesTheStoredBytes)
 {
     ASSERT_EQ(s_recipeStatus, 0) << "see " << s_dir << "/recipe.log";
     const std::string name = GetParam();
