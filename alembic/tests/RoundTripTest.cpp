@@ -374,4 +374,11 @@ TEST(RoundTrip, AnArchiveAppearsAtItsPathOnlyWhenComplete)
     ASSERT_TRUE(after.valid());
     EXPECT_TRUE(after.getTop().getChildHeader("new") != nullptr);
     EXPECT_TRUE(after.getTop().getChildHeader("old") == nullptr);
+
+    // A path that cannot be replaced is refused at once.
+    const std::string folder = TempPath("a-folder.abc");
+    ::mkdir(folder.c_str(), 0755);
+    EXPECT_THROW(OArchive(Alembic::AbcCoreOgawa::WriteArchive(), folder), Alembic::Util::Exception);
+    EXPECT_THROW(OArchive(Alembic::AbcCoreOgawa::WriteArchive(), TempPath("no/such/folder.abc")),
+                 Alembic::Util::Exception);
 }

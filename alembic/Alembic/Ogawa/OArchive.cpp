@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Alembic {
@@ -9,6 +10,17 @@ namespace Ogawa {
 
 OArchive::OArchive(const std::string &fileName) : m_fileName(fileName), m_file(nullptr), m_pos(0)
 {
+    // The rename at close must be able to replace what is there: refuse now
+    // what it could not.
+    struct stat st;
+    if (::stat(fileName.c_str(), &st) == 0)
+    {
+        if (S_ISDIR(st.st_mode)) { ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(EISDIR)); }
+        if (::access(fileName.c_str(), W_OK) != 0)
+        {
+            ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(errno));
+        }
+    }
     static std::atomic<unsigned> counter(0);
     m_tempName = fileName + ".writing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     m_file = std::fopen(m_tempName.c_str(), "wb");
