@@ -319,6 +319,39 @@ TEST(RoundTrip, WriterRefusesInvalidNamesAndTypes)
     EXPECT_FALSE(quiet.valid());
 }
 
+TEST(RoundTrip, TypedScalarReadsRefuseStoredValuesWiderThanTheirType)
+{
+    // Loose matching does not check the extent of types without an
+    // interpretation; reading must still never write past the value.
+    const std::string path = TempPath("wide_scalars.abc");
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        OObject obj(archive.getTop(), "obj");
+        const float wide[3] = {1.f, 2.f, 3.f};
+        OScalarProperty(obj.getProperties(), "wideFloat", DataType(kFloat32POD, 3)).set(wide);
+        const std::string names[2] = {"a", "b"};
+        OScalarProperty(obj.getProperties(), "wideString", DataType(kStringPOD, 2)).set(names);
+    }
+    IArchive archive = openArchive(path);
+    ASSERT_TRUE(archive.valid());
+    ICompoundProperty props = IObject(archive.getTop(), "obj").getProperties();
+
+    IFloatProperty wideFloat(props, "wideFloat", kNoMatching);
+    ASSERT_TRUE(wideFloat.valid());
+    float value = 0.f;
+    EXPECT_THROW(wideFloat.get(value), Alembic::Util::Exception);
+    EXPECT_EQ(value, 0.f);
+
+    IStringProperty wideString(props, "wideString", kNoMatching);
+    ASSERT_TRUE(wideString.valid());
+    std::string text;
+    EXPECT_THROW(wideString.get(text), Alembic::Util::Exception);
+
+    // A quiet policy leaves the value as it was.
+    IFloatProperty quiet(props, "wideFloat", kNoMatching, ErrorHandler::kQuietNoopPolicy);
+    EXPECT_EQ(quiet.getValue(), 0.f);
+}
+
 TEST(RoundTrip, ParallelReadersShareOneArchive)
 {
     const std::string path = TempPath("parallel.abc");

@@ -66,6 +66,18 @@ public:
 
     void get(value_type &value, const ISampleSelector &iss = ISampleSelector()) const
     {
+        // Loose matching lets a property of another extent through (types
+        // without an interpretation are not checked for it), and a sample is
+        // copied whole: a stored value wider than value_type would be written
+        // past it. Such a property is refused instead.
+        if (valid() && !StoredValueFits())
+        {
+            ALEMBIC_ABC_SAFE_CALL_BEGIN("ITypedScalarProperty::get()");
+            ABCA_THROW("Property \"" << getName() << "\" stores " << getDataType()
+                       << ", which does not fit " << TRAITS::dataType());
+            ALEMBIC_ABC_SAFE_CALL_END();
+            return;
+        }
         IScalarProperty::get(reinterpret_cast<void *>(&value), iss);
     }
 
@@ -74,6 +86,13 @@ public:
         value_type v = TRAITS::defaultValue();
         get(v, iss);
         return v;
+    }
+
+private:
+    bool StoredValueFits() const
+    {
+        const AbcA::DataType &dt = getDataType();
+        return dt.getPod() == TRAITS::pod_enum && int(dt.getExtent()) == TRAITS::extent;
     }
 };
 
