@@ -1,8 +1,12 @@
 #include "CurvesPointsInputs.h"
 
+#include "NodeCollector.h"
 #include "ProcArgs.h"
 #include "ReadOverrides.h"
+#include "ShaderAssignment.h"
 #include "ShapeMatching.h"
+#include "WriteInstance.h"
+#include "WriteTransform.h"
 
 #include <HashString.h>
 #include <JsonUtils.h>
@@ -232,4 +236,18 @@ std::string CurvesPointsKey(const char* kind, const Alembic::Abc::IArrayProperty
             AppendParamDigests(arbGeomParams, arbGeomParams.getPropertyHeader(i), floor, &key);
     }
     return key;
+}
+
+void PlaceCurvesPointsInstance(const std::string& nodeName, const std::string& fullName, AtNode* source,
+                               const Alembic::Abc::ICompoundProperty& arbGeomParams,
+                               const Alembic::Abc::ISampleSelector& floor, const MatrixSampleMap* xformSamples,
+                               const TagList& tags, ProcArgs& args)
+{
+    AtNode* instance = CreateShapeInstance(nodeName, fullName, source, arbGeomParams, floor, xformSamples, tags, args);
+    if (!instance)
+        return;
+    if (HasParameter(instance, "shader"))
+        AssignShader(fullName, instance, tags, args);
+    if (args.nodeCollector)
+        args.nodeCollector->AddNode(instance);
 }

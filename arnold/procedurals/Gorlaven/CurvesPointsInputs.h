@@ -62,3 +62,10 @@ std::string CurvesPointsKey(const char* kind, const Alembic::Abc::IArrayProperty
                             const SampleTimeSet& times, const RadiusInputs& radius, const VelocityMotion& motion,
                             const Alembic::Abc::ICompoundProperty& arbGeomParams,
                             const Alembic::Abc::ISampleSelector& floor, const std::string& extra);
+
+// The "ginstance" of a curves or points source node: the shared instance
+// steps, then the shader matched by fullName or tags, then the collector.
+void PlaceCurvesPointsInstance(const std::string& nodeName, const std::string& fullName, AtNode* source,
+                               const Alembic::Abc::ICompoundProperty& arbGeomParams,
+                               const Alembic::Abc::ISampleSelector& floor, const MatrixSampleMap* xformSamples,
+                               const TagList& tags, ProcArgs& args);

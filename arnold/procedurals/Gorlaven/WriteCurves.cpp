@@ -234,20 +234,6 @@ AtNode* WriteCurves(const std::string& name, const std::string& fullName, const 
     return node;
 }
 
-void InstanceCurves(const std::string& name, const std::string& fullName, const ICurves& curves,
-                    const TagList& tags, ProcArgs& args, const MatrixSampleMap* xformSamples,
-                    const SampleTimeSet& times, AtNode* source)
-{
-    AtNode* instance = CreateShapeInstance(name, fullName, source, curves.getSchema().getArbGeomParams(),
-                                           CurvesSelector(times), xformSamples, tags, args);
-    if (!instance)
-        return;
-    if (HasParameter(instance, "shader"))
-        AssignShader(fullName, instance, tags, args);
-    if (args.nodeCollector)
-        args.nodeCollector->AddNode(instance);
-}
-
 } // namespace
 
 void ProcessCurves(ICurves& curves, ProcArgs& args, const MatrixSampleMap* xformSamples)
@@ -269,5 +255,6 @@ void ProcessCurves(ICurves& curves, ProcArgs& args, const MatrixSampleMap* xform
     if (!source)
         source = WriteCurves(name, fullName, key, curves, tags, args, times, radius, motion);
     if (source)
-        InstanceCurves(name, fullName, curves, tags, args, xformSamples, times, source);
+        PlaceCurvesPointsInstance(name, fullName, source, curves.getSchema().getArbGeomParams(), CurvesSelector(times),
+                                  xformSamples, tags, args);
 }

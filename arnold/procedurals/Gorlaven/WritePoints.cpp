@@ -127,20 +127,6 @@ AtNode* WritePoints(const std::string& name, const std::string& fullName, const 
     return node;
 }
 
-void InstancePoints(const std::string& name, const std::string& fullName, const IPoints& points,
-                    const TagList& tags, ProcArgs& args, const MatrixSampleMap* xformSamples,
-                    const SampleTimeSet& times, AtNode* source)
-{
-    AtNode* instance = CreateShapeInstance(name, fullName, source, points.getSchema().getArbGeomParams(),
-                                           PointsSelector(times), xformSamples, tags, args);
-    if (!instance)
-        return;
-    if (HasParameter(instance, "shader"))
-        AssignShader(fullName, instance, tags, args);
-    if (args.nodeCollector)
-        args.nodeCollector->AddNode(instance);
-}
-
 } // namespace
 
 void ProcessPoints(IPoints& points, ProcArgs& args, const MatrixSampleMap* xformSamples)
@@ -162,5 +148,6 @@ void ProcessPoints(IPoints& points, ProcArgs& args, const MatrixSampleMap* xform
     if (!source)
         source = WritePoints(name, fullName, key, points, tags, args, times, radius, motion);
     if (source)
-        InstancePoints(name, fullName, points, tags, args, xformSamples, times, source);
+        PlaceCurvesPointsInstance(name, fullName, source, points.getSchema().getArbGeomParams(), PointsSelector(times),
+                                  xformSamples, tags, args);
 }
