@@ -98,7 +98,7 @@ bool LoadTindralRecord(int i, AtNodeLib* record)
     if (!library)
         return false;
     AtNodeLoader loader = reinterpret_cast<AtNodeLoader>(dlsym(library, "NodeLoader"));
-    const bool result = loader && loader(i, record);
-    dlclose(library);
-    return result;
+    // The record's name and methods point into the library: it stays loaded
+    // (as the renderer keeps its plug-ins) for as long as the record is read.
+    return loader && loader(i, record);
 }
