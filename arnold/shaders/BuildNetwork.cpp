@@ -5,9 +5,10 @@
 #include "TindralNodeData.h"
 #include "tindralutils.h"
 
+#include <NodeArrayInputs.h>
+
 #include <Alembic/AbcCoreFactory/All.h>
 #include <ai.h>
-#include <boost/regex.hpp>
 
 #include <stdexcept>
 #include <string>
@@ -20,9 +21,6 @@ namespace
 {
 
 const char* const kTarget = "arnold";
-
-// Largest element index accepted for an input into a node array.
-const unsigned long kMaxArrayElement = 65535;
 
 bool TargetsArnold(Mat::IMaterialSchema::NetworkNode& networkNode)
 {
@@ -117,49 +115,6 @@ AtNode* Lookup(const std::map<std::string, AtNode*>& nodes, const std::string& n
     return it == nodes.end() ? nullptr : it->second;
 }
 
-// Node-array inputs of one network node: array parameter name to the nodes
-// connected into its elements, in element order, gaps null.
-typedef std::map<std::string, std::vector<AtNode*> > ArrayInputs;
-
-// True when the input names an element of a NODE array parameter of target;
-// base and index then give the parameter and the element.
-bool IsNodeArrayElement(AtNode* target, const std::string& input, std::string& base, std::string& digits)
-{
-    static const boost::regex elementPattern("(.*)\\[([\\d]+)\\]");
-    boost::smatch match;
-    try
-    {
-        if (!boost::regex_search(input, match, elementPattern))
-            return false;
-    }
-    catch (const std::runtime_error&)
-    {
-        // An input name too long for the matcher names no element.
-        return false;
-    }
-    base = match[1].str();
-    digits = match[2].str();
-    const AtParamEntry* param = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(target), base.c_str());
-    if (!param || AiParamGetType(param) != AI_TYPE_ARRAY)
-        return false;
-    const AtArray* current = AiNodeGetArray(target, base.c_str());
-    return current && current->type == AI_TYPE_NODE;
-}
-
-// Index from its decimal digits, or false when it lies beyond the accepted
-// element range.
-bool ElementIndex(const std::string& digits, unsigned long& index)
-{
-    index = 0;
-    for (char c : digits)
-    {
-        index = index * 10 + static_cast<unsigned long>(c - '0');
-        if (index > kMaxArrayElement)
-            return false;
-    }
-    return true;
-}
-
 void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& networkNode,
                      const std::map<std::string, AtNode*>& nodes, LinkGraph& graph)
 {
@@ -169,7 +124,7 @@ void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& network
     AiMsgDebug("linking nodes");
     const std::string networkName = networkNode.getName();
     AtNode* target = Lookup(nodes, networkName);
-    ArrayInputs arrayInputs;
+    NodeArrayInputs arrayInputs;
     for (size_t j = 0; j < count; ++j)
     {
         std::string input, connectedNode, connectedOutput;
@@ -190,20 +145,18 @@ void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& network
                          NodeName(tindral).c_str(), connectedNode.c_str(), networkName.c_str(), input.c_str());
             continue;
         }
-        std::string base, digits;
-        if (IsNodeArrayElement(target, input, base, digits))
+        std::string base;
+        unsigned long index = 0;
+        const NodeArrayElement element = ParseNodeArrayElement(target, input, &base, &index);
+        if (element == NodeArrayElement::OutOfRange)
         {
-            unsigned long index = 0;
-            if (!ElementIndex(digits, index))
-            {
-                AiMsgWarning("[Tindral] %s: element index of %s.%s is beyond %lu, connection skipped",
-                             NodeName(tindral).c_str(), networkName.c_str(), input.c_str(), kMaxArrayElement);
-                continue;
-            }
-            std::vector<AtNode*>& elements = arrayInputs[base];
-            if (elements.size() < index + 1)
-                elements.resize(index + 1, nullptr);
-            elements[index] = source;
+            AiMsgWarning("[Tindral] %s: element index of %s.%s is beyond %lu, connection skipped",
+                         NodeName(tindral).c_str(), networkName.c_str(), input.c_str(), kMaxNodeArrayElement);
+            continue;
+        }
+        if (element == NodeArrayElement::Element)
+        {
+            AddNodeArrayInput(&arrayInputs, base, index, source);
             graph.Add(source, target);
             continue;
         }
@@ -213,14 +166,7 @@ void LinkNetworkNode(AtNode* tindral, Mat::IMaterialSchema::NetworkNode& network
             AiNodeLinkOutput(source, connectedOutput.c_str(), target, input.c_str());
         graph.Add(source, target);
     }
-    for (ArrayInputs::const_iterator it = arrayInputs.begin(); it != arrayInputs.end(); ++it)
-    {
-        const std::vector<AtNode*>& elements = it->second;
-        AtArray* array = AiArrayAllocate(static_cast<AtUInt32>(elements.size()), 1, AI_TYPE_NODE);
-        for (size_t i = 0; i < elements.size(); ++i)
-            AiArraySetPtr(array, static_cast<AtUInt32>(i), elements[i]);
-        AiNodeSetArray(target, it->first.c_str(), array);
-    }
+    SetNodeArrayInputs(target, arrayInputs);
 }
 
 void LinkTerminal(AtNode* tindral, Mat::IMaterialSchema& schema, const std::map<std::string, AtNode*>& nodes)

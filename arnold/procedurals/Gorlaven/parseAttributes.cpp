@@ -3,13 +3,11 @@
 #include "NodeCollector.h"
 #include "ProcArgs.h"
 
+#include <NodeArrayInputs.h>
 #include <tindralutils.h>
 
 #include <Alembic/AbcMaterial/All.h>
 
-#include <boost/regex.hpp>
-
-#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -20,11 +18,6 @@ namespace
 {
 
 typedef std::map<std::string, AtNode*> NodeTable;
-typedef std::map<std::string, std::vector<AtNode*>> ArrayInputs;
-
-// Elements of node arrays beyond this index are refused: a damaged archive
-// must not make the builder allocate without bound.
-const unsigned long kMaxArrayInput = 65535;
 
 std::string TargetOf(IMaterialSchema::NetworkNode& node)
 {
@@ -98,29 +91,21 @@ void CreateNodes(IMaterialSchema& schema, const std::string& name, ProcArgs* arg
 
 // An input "param[i]" into a NODE array parameter of node: the connected node
 // goes to element i of that array.
-bool TakeArrayInput(AtNode* node, const std::string& input, AtNode* source, ArrayInputs* inputs)
+bool TakeArrayInput(AtNode* node, const std::string& input, AtNode* source, NodeArrayInputs* inputs)
 {
-    static const boost::regex elementInput("(.*)\\[([\\d]+)\\]");
-    boost::smatch match;
-    if (!boost::regex_search(input, match, elementInput))
-        return false;
-    const std::string parameter = match[1];
-    const AtParamEntry* entry = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), parameter.c_str());
-    if (!entry || AiParamGetType(entry) != AI_TYPE_ARRAY)
-        return false;
-    const AtArray* current = AiNodeGetArray(node, parameter.c_str());
-    if (!current || current->type != AI_TYPE_NODE)
-        return false;
-    const unsigned long index = std::strtoul(match[2].str().c_str(), nullptr, 10);
-    if (index > kMaxArrayInput)
+    std::string parameter;
+    unsigned long index = 0;
+    switch (ParseNodeArrayElement(node, input, &parameter, &index))
     {
+    case NodeArrayElement::None:
+        return false;
+    case NodeArrayElement::OutOfRange:
         AiMsgWarning("[ABC] Ignoring the input %s of %s: index too large", input.c_str(), AiNodeGetName(node));
         return true;
+    case NodeArrayElement::Element:
+        break;
     }
-    std::vector<AtNode*>& list = (*inputs)[parameter];
-    if (list.size() < index + 1)
-        list.resize(index + 1, nullptr);
-    list[index] = source;
+    AddNodeArrayInput(inputs, parameter, index, source);
     return true;
 }
 
@@ -131,7 +116,7 @@ void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const 
         return;
     AiMsgDebug("linking nodes");
     const std::string nodeName = networkNode.getName();
-    ArrayInputs arrayInputs;
+    NodeArrayInputs arrayInputs;
     for (size_t c = 0; c < count; ++c)
     {
         std::string input, connectedNode, connectedOutput;
@@ -158,13 +143,7 @@ void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const 
             AiNodeLink(source, input.c_str(), node);
         }
     }
-    for (const auto& entry : arrayInputs)
-    {
-        AtArray* array = AiArrayAllocate(static_cast<uint32_t>(entry.second.size()), 1, AI_TYPE_NODE);
-        for (size_t i = 0; i < entry.second.size(); ++i)
-            AiArraySetPtr(array, static_cast<uint32_t>(i), entry.second[i]);
-        AiNodeSetArray(node, entry.first.c_str(), array);
-    }
+    SetNodeArrayInputs(node, arrayInputs);
 }
 
 } // namespace
