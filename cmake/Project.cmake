@@ -13,6 +13,13 @@ if(PIPELINE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(PIPELINE_THREAD_SANITIZE)
+  if(PIPELINE_SANITIZE)
+    message(FATAL_ERROR "PIPELINE_THREAD_SANITIZE and PIPELINE_SANITIZE do not mix: use two build folders")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # Warnings for the project's own targets only.
 function(pipeline_warnings target)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; does nothing when they are all there.
+# Installs the Debian 12 packages the build needs; does nothing when they are
+# all there. Installing needs root (or sudo).
 set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
@@ -7,6 +8,8 @@ PACKAGES=(
   libjsoncpp-dev libpystring-dev
   libgtest-dev libgmock-dev
   clang-14 libclang-rt-14-dev
+  libegl-dev libgl-dev libgl1-mesa-dri libglu1-mesa-dev libegl-mesa0
+  libpng-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -14,7 +17,13 @@ for p in "${PACKAGES[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO=sudo
-echo "installing: ${missing[*]}"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps: these packages are missing and installing them needs root: ${missing[*]}" >&2
+    exit 1
+  fi
+  SUDO=sudo
+fi
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
