@@ -1,6 +1,8 @@
 #include <Alembic/AbcGeom/IFaceSet.h>
 #include <Alembic/AbcGeom/SchemaProperties.h>
 
+#include <algorithm>
+
 namespace Alembic {
 namespace AbcGeom {
 
@@ -64,6 +66,9 @@ void GetFaceSetNames(const IObject &iMesh, std::vector<std::string> &oNames)
         const AbcA::ObjectHeader &header = mesh.getChildHeader(i);
         if (IFaceSet::matches(header)) { oNames.push_back(header.getName()); }
     }
+    // Face sets are known by name, and callers number them in this order:
+    // by name, whatever order they were stored in.
+    std::sort(oNames.begin(), oNames.end());
 }
 
 bool HasFaceSet(const IObject &iMesh, const std::string &iName)

@@ -93,7 +93,8 @@ private:
 typedef Abc::ISchemaObject<IFaceSetSchema> IFaceSet;
 typedef Util::shared_ptr<IFaceSet> IFaceSetPtr;
 
-// The face sets of a mesh or subdivision surface object: its children that are face sets.
+// The face sets of a mesh or subdivision surface object: its children that
+// are face sets, listed by name (not in stored order).
 void GetFaceSetNames(const IObject &iMesh, std::vector<std::string> &oNames);
 bool HasFaceSet(const IObject &iMesh, const std::string &iName);
 

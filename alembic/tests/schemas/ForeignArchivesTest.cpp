@@ -225,7 +225,10 @@ TEST(ForeignArchives, MayaFaceSetsAreExclusiveShadingGroups)
     ASSERT_TRUE(mesh.valid());
     std::vector<std::string> names;
     mesh.getSchema().getFaceSetNames(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"phong2SG", "phong1SG"}));
+    // Stored as phong2SG then phong1SG; listed by name.
+    ASSERT_EQ(mesh.getNumChildren(), 2u);
+    EXPECT_EQ(mesh.getChildHeader(0).getName(), "phong2SG");
+    EXPECT_EQ(names, (std::vector<std::string>{"phong1SG", "phong2SG"}));
     std::vector<int32_t> faces;
     for (const std::string &name : names) {
         IFaceSet fs = mesh.getSchema().getFaceSet(name);
