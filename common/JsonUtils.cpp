@@ -78,6 +78,36 @@ bool ParseJson(const std::string& text, Json::Value& root, bool keepComments, st
     return parsed;
 }
 
+std::string JsonErrorLine(const std::string& errors)
+{
+    // The reader writes "* Line 4, Column 1\n  Message\n" per error.
+    std::vector<std::string> lines;
+    std::string::size_type start = 0;
+    while (start < errors.size())
+    {
+        std::string::size_type end = errors.find('\n', start);
+        if (end == std::string::npos)
+            end = errors.size();
+        std::string line = errors.substr(start, end - start);
+        const std::string::size_type first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos)
+            lines.push_back(line.substr(first, line.find_last_not_of(" \t\r") - first + 1));
+        start = end + 1;
+    }
+    if (lines.empty())
+        return "not valid JSON";
+    std::string place = lines[0];
+    if (place.compare(0, 2, "* ") == 0)
+        place = place.substr(2);
+    for (const char* word : {"Line ", "Column "})
+    {
+        const std::string::size_type at = place.find(word);
+        if (at != std::string::npos)
+            place[at] = static_cast<char>(place[at] - 'A' + 'a');
+    }
+    return lines.size() > 1 ? place + ": " + lines[1] : place;
+}
+
 JsonKind GetJsonKind(const Json::Value& value)
 {
     const Json::LargestUInt signedLimit = 2147483647u;

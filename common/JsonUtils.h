@@ -40,6 +40,10 @@ enum class JsonKind
 bool ParseJson(const std::string& text, Json::Value& root, bool keepComments = false,
                std::string* errors = nullptr);
 
+// The reader's error text of a failed parse as one line: its first error with
+// where it stands ("line 4, column 1: Missing ',' or ']' in array declaration").
+std::string JsonErrorLine(const std::string& errors);
+
 JsonKind GetJsonKind(const Json::Value& value);
 
 // A name for the kind, for log lines ("object", "unsigned integer", ...).
@@ -87,6 +91,7 @@ std::string JsonFastText(const Json::Value& value);
 
 using common::JsonKind;
 using common::ParseJson;
+using common::JsonErrorLine;
 using common::GetJsonKind;
 using common::JsonKindName;
 using common::JsonTruth;

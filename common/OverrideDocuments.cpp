@@ -3,10 +3,8 @@
 #include "DebugLog.h"
 #include "JsonUtils.h"
 #include "MergeOverrides.h"
+#include "OverrideDocumentChecks.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace common
 {
@@ -16,41 +14,99 @@ namespace
 
 const char* const kDefaultRenderLayer = "defaultRenderLayer";
 
-// A node string parsed with its comments; null when it is absent, does not parse
-// or holds something other than an object.
-Json::Value ParseNodeString(const std::optional<std::string>& text, const char* name)
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// What the named node string must hold, checked once it parses.
+void CheckNodeString(const Json::Value& value, const std::string& name, std::vector<std::string>* warnings)
+{
+    const std::string where = "the node string " + Quoted(name);
+    if (name == "attributes")
+        CheckAttributeOverrides(value, where, warnings);
+    else if (name == "layersOverride")
+        CheckLayerOverrides(value, where, warnings);
+    else
+        CheckAssignations(value, where, warnings);
+}
+
+// Parses a node string with its comments; false when it is absent or does not
+// parse (a text that is not blank is then reported).
+bool ParseNodeText(const std::optional<std::string>& text, const char* name, Json::Value& value,
+                   std::vector<std::string>* warnings)
+{
+    if (!text)
+        return false;
+    std::string errors;
+    if (!ParseJson(*text, value, true, &errors))
+    {
+        if (!IsBlank(*text))
+            warnings->push_back("the node string " + Quoted(name) + " is not valid JSON (" + JsonErrorLine(errors) +
+                                "); it is ignored");
+        return false;
+    }
+    CheckNodeString(value, name, warnings);
+    return true;
+}
+
+// A node string parsed with its comments; null when it is absent, does not
+// parse or holds something other than an object.
+Json::Value ParseNodeString(const std::optional<std::string>& text, const char* name,
+                            std::vector<std::string>* warnings)
 {
     Json::Value value;
-    if (!text || !ParseJson(*text, value, true))
+    if (!ParseNodeText(text, name, value, warnings))
         return Json::Value();
     return JsonObjectOrNull(value, std::string("the node string \"") + name + "\"");
 }
 
-bool ParsesTo(const std::optional<std::string>& text, const char* name, Json::Value& value)
+bool ParsesTo(const std::optional<std::string>& text, const char* name, Json::Value& value,
+              std::vector<std::string>* warnings)
 {
     Json::Value parsed;
-    if (!text || !ParseJson(*text, parsed, true))
+    if (!ParseNodeText(text, name, parsed, warnings))
         return false;
     value = JsonObjectOrNull(parsed, std::string("the node string \"") + name + "\"");
     return true;
 }
 
 // A document file's object, or false when it cannot be read, does not parse or
-// holds something other than an object (or null).
-bool ReadDocument(const std::string& path, Json::Value& document)
+// holds something other than an object (or null). Each of these, and what the
+// document holds that the stage does not use, is reported in warnings.
+bool ReadDocument(const std::string& path, const char* parameter, Json::Value& document,
+                  std::vector<std::string>* warnings)
 {
+    const std::string where = "the override document " + Quoted(path) + " (" + Quoted(parameter) + ")";
     std::string text;
-    if (!ReadTextFile(path, text))
+    std::string why;
+    if (!ReadTextFile(path, text, &why))
+    {
+        warnings->push_back("cannot read " + where + ": " + why + "; its overrides are not applied");
         return false;
+    }
     Json::Value root;
-    if (!ParseJson(text, root, false))
+    std::string errors;
+    if (!ParseJson(text, root, false, &errors))
+    {
+        warnings->push_back(where + " is not valid JSON (" + JsonErrorLine(errors) +
+                            "); its overrides are not applied");
         return false;
+    }
     if (!root.isObject() && !root.isNull())
     {
         LogDebug("[ABC] Ignoring the override document " + path + ": expected an object, found " +
                  JsonKindName(GetJsonKind(root)));
+        warnings->push_back(where + " holds a JSON " + std::string(JsonKindName(GetJsonKind(root))) +
+                            " at its root, not an object; its overrides are not applied");
         return false;
     }
+    CheckOverrideDocument(root, where, warnings);
     document.swap(root);
     return true;
 }
@@ -85,19 +141,6 @@ Json::Value ObjectPart(const Json::Value& entry, const char* name)
 
 } // namespace
 
-bool ReadTextFile(const std::string& path, std::string& text)
-{
-    std::ifstream file(path.c_str(), std::ios::in | std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream buffer;
-    buffer << file.rdbuf();
-    if (file.bad())
-        return false;
-    text = buffer.str();
-    return true;
-}
-
 OverrideResult BuildOverrides(const OverrideSources& sources)
 {
     OverrideResult result;
@@ -111,9 +154,11 @@ OverrideResult BuildOverrides(const OverrideSources& sources)
     bool haveDocument = false;
     if (sources.jsonFile && !sources.skipJsonFile)
     {
-        haveDocument = ReadDocument(*sources.jsonFile, document);
+        haveDocument = !sources.jsonFile->empty() &&
+                       ReadDocument(*sources.jsonFile, "jsonFile", document, &result.warnings);
         Json::Value secondary;
-        if (haveDocument && sources.secondaryJsonFile && ReadDocument(*sources.secondaryJsonFile, secondary))
+        if (haveDocument && sources.secondaryJsonFile && !sources.secondaryJsonFile->empty() &&
+            ReadDocument(*sources.secondaryJsonFile, "secondaryJsonFile", secondary, &result.warnings))
             MergeJsonRecursive(document, secondary);
     }
 
@@ -129,7 +174,7 @@ OverrideResult BuildOverrides(const OverrideSources& sources)
             if (attribute.isString())
                 result.shadersAttribute = attribute.asString();
             result.shaders = ObjectPart(document, "shaders");
-            Json::Value over = ParseNodeString(sources.shadersAssignation, "shadersAssignation");
+            Json::Value over = ParseNodeString(sources.shadersAssignation, "shadersAssignation", &result.warnings);
             if (JsonIsNonEmpty(over))
                 result.shaders = MergeAssignations(result.shaders, over);
         }
@@ -137,13 +182,13 @@ OverrideResult BuildOverrides(const OverrideSources& sources)
         {
             result.attributes = ObjectPart(document, "attributes");
             Json::Value over;
-            if (ParsesTo(sources.attributes, "attributes", over))
+            if (ParsesTo(sources.attributes, "attributes", over, &result.warnings))
                 MergeAttributeOverrides(result.attributes, over);
         }
         if (!skipDisplacements)
         {
             result.displacement = ObjectPart(document, "displacement");
-            Json::Value over = ParseNodeString(sources.displacementsAssignation, "displacementsAssignation");
+            Json::Value over = ParseNodeString(sources.displacementsAssignation, "displacementsAssignation", &result.warnings);
             if (JsonIsNonEmpty(over))
                 result.displacement = MergeAssignations(result.displacement, over);
         }
@@ -151,7 +196,7 @@ OverrideResult BuildOverrides(const OverrideSources& sources)
         {
             result.layers = ObjectPart(document, "layers");
             Json::Value over;
-            if (ParsesTo(sources.layersOverride, "layersOverride", over))
+            if (ParsesTo(sources.layersOverride, "layersOverride", over, &result.warnings))
             {
                 const Json::Value overEntry = ObjectPart(over, layer.c_str());
                 Json::Value& entry = LayerEntry(result.layers, layer);
@@ -174,7 +219,7 @@ OverrideResult BuildOverrides(const OverrideSources& sources)
         // consulted here.
         bool layersParsed = false;
         if (layerActive)
-            layersParsed = ParsesTo(sources.layersOverride, "layersOverride", result.layers);
+            layersParsed = ParsesTo(sources.layersOverride, "layersOverride", result.layers, &result.warnings);
         const Json::Value& entry = JsonMember(result.layers, layer);
         if (layersParsed && layerActive && !entry.empty())
         {
@@ -183,11 +228,11 @@ OverrideResult BuildOverrides(const OverrideSources& sources)
             skipAttributes = FlagOr(entry, "removeProperties", skipAttributes);
         }
         if (!skipShaders)
-            result.shaders = ParseNodeString(sources.shadersAssignation, "shadersAssignation");
+            result.shaders = ParseNodeString(sources.shadersAssignation, "shadersAssignation", &result.warnings);
         if (!skipAttributes)
-            result.attributes = ParseNodeString(sources.attributes, "attributes");
+            result.attributes = ParseNodeString(sources.attributes, "attributes", &result.warnings);
         if (!skipDisplacements)
-            result.displacement = ParseNodeString(sources.displacementsAssignation, "displacementsAssignation");
+            result.displacement = ParseNodeString(sources.displacementsAssignation, "displacementsAssignation", &result.warnings);
     }
 
     // The current layer's entry, over both roads.

@@ -5,12 +5,17 @@
 // OverrideSources; BuildOverrides reads the JSON files, parses the node strings
 // and merges everything under the skip flags and the current render layer. It
 // never fails: documents or node strings that cannot be read or parsed, and parts
-// of unexpected kinds, count as absent (with a debug line for the kinds).
+// of unexpected kinds, count as absent, and each is described in the result's
+// warnings. Documents are read only when they are regular files within the size
+// limit of ReadTextFile.
+
+#include "ReadTextFile.h"
 
 #include <json/json.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace common
 {
@@ -54,16 +59,19 @@ struct OverrideResult
     std::optional<std::string> shadersAttribute;
 
     bool documentRead = false; // the "jsonFile" document was read and used
+
+    // What the user should hear of, one sentence each, for the host to log as
+    // warnings naming the holder: documents that cannot be read or do not parse
+    // (with the reader's line and column), node strings that do not parse,
+    // members no part knows and parts of the wrong kind. All of them are treated
+    // as absent, as before.
+    std::vector<std::string> warnings;
 };
 
 OverrideResult BuildOverrides(const OverrideSources& sources);
-
-// Reads a whole file as raw bytes. False when it cannot be opened or read.
-bool ReadTextFile(const std::string& path, std::string& text);
 
 } // namespace common
 
 using common::OverrideSources;
 using common::OverrideResult;
 using common::BuildOverrides;
-using common::ReadTextFile;

@@ -4,6 +4,9 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -40,6 +43,13 @@ bool IsAsciiAlphanumeric(unsigned char c)
 
 // Compiled wildcard expressions by pattern. A null entry records a pattern whose
 // expression does not compile, so that it is reported once and then just fails.
+//
+// Lookups share the lock and stamp the entry with the time of its use; a full
+// cache drops its least recently used sixteenth, so that a flood of distinct
+// patterns (generated keys) neither grows it without end nor throws away the
+// patterns in use. Matching walks every key for every object, so the capacity
+// must hold the keys of a whole document: below it each pattern is compiled
+// once, however many objects it is matched against.
 class PatternCache
 {
 public:
@@ -47,22 +57,76 @@ public:
     {
         {
             std::shared_lock<std::shared_mutex> read(m_mutex);
-            auto it = m_expressions.find(pattern);
-            if (it != m_expressions.end())
-                return it->second;
+            auto it = m_entries.find(pattern);
+            if (it != m_entries.end())
+            {
+                it->second->lastUse.store(Tick(), std::memory_order_relaxed);
+                return it->second->expression;
+            }
         }
         std::shared_ptr<const boost::regex> compiled = Compile(pattern);
         std::unique_lock<std::shared_mutex> write(m_mutex);
-        // Patterns come from override documents and stay few; a flood of distinct
-        // ones (generated keys) must not grow the cache without end.
-        if (m_expressions.size() >= kMaxEntries)
-            m_expressions.clear();
-        return m_expressions.emplace(pattern, compiled).first->second;
+        auto it = m_entries.find(pattern);
+        if (it != m_entries.end())
+            return it->second->expression;
+        if (m_entries.size() >= m_capacity)
+            DropLeastRecentlyUsed();
+        std::unique_ptr<Entry> entry(new Entry);
+        entry->expression = compiled;
+        entry->lastUse.store(Tick(), std::memory_order_relaxed);
+        m_entries.emplace(pattern, std::move(entry));
+        return compiled;
     }
 
-private:
-    static std::shared_ptr<const boost::regex> Compile(const std::string& pattern)
+    void SetCapacity(std::size_t capacity)
     {
+        std::unique_lock<std::shared_mutex> write(m_mutex);
+        m_capacity = capacity > 0 ? capacity : 1;
+        while (m_entries.size() > m_capacity)
+            DropLeastRecentlyUsed();
+    }
+
+    std::size_t Size()
+    {
+        std::shared_lock<std::shared_mutex> read(m_mutex);
+        return m_entries.size();
+    }
+
+    std::size_t Compilations() const { return m_compilations.load(); }
+
+private:
+    struct Entry
+    {
+        std::shared_ptr<const boost::regex> expression;
+        std::atomic<std::uint64_t> lastUse{0};
+    };
+
+    std::uint64_t Tick() { return m_clock.fetch_add(1, std::memory_order_relaxed) + 1; }
+
+    // Called with the lock held for writing.
+    void DropLeastRecentlyUsed()
+    {
+        if (m_entries.empty())
+            return;
+        std::vector<std::uint64_t> stamps;
+        stamps.reserve(m_entries.size());
+        for (const auto& entry : m_entries)
+            stamps.push_back(entry.second->lastUse.load(std::memory_order_relaxed));
+        const std::size_t drop = std::max<std::size_t>(1, m_entries.size() / 16);
+        std::nth_element(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(drop - 1), stamps.end());
+        const std::uint64_t newestDropped = stamps[drop - 1];
+        for (auto it = m_entries.begin(); it != m_entries.end();)
+        {
+            if (it->second->lastUse.load(std::memory_order_relaxed) <= newestDropped)
+                it = m_entries.erase(it);
+            else
+                ++it;
+        }
+    }
+
+    std::shared_ptr<const boost::regex> Compile(const std::string& pattern)
+    {
+        m_compilations.fetch_add(1);
         std::string expression = GlobToRegex(pattern.c_str());
         try
         {
@@ -75,9 +139,11 @@ private:
         }
     }
 
-    static const std::size_t kMaxEntries = 4096;
     std::shared_mutex m_mutex;
-    std::unordered_map<std::string, std::shared_ptr<const boost::regex>> m_expressions;
+    std::unordered_map<std::string, std::unique_ptr<Entry>> m_entries;
+    std::size_t m_capacity = kPatternCacheCapacity;
+    std::atomic<std::uint64_t> m_clock{0};
+    std::atomic<std::size_t> m_compilations{0};
 };
 
 PatternCache& Patterns()
@@ -190,6 +256,21 @@ std::string ReplaceAll(const std::string& text, const char* from, const char* to
     }
     result.append(text, position, std::string::npos);
     return result;
+}
+
+void SetPatternCacheCapacity(std::size_t capacity)
+{
+    Patterns().SetCapacity(capacity);
+}
+
+std::size_t PatternCacheSize()
+{
+    return Patterns().Size();
+}
+
+std::size_t PatternCompilations()
+{
+    return Patterns().Compilations();
 }
 
 bool MatchPattern(const std::string& text, const std::string& pattern)

@@ -5,6 +5,7 @@
 // the shell meaning of "*", "?" and bracket sets, every other character standing
 // for itself. All functions are safe to call from several threads at once.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,20 @@ std::string ReplaceAll(const std::string& text, const char* from, const char* to
 // anywhere but must reach the end of text, so "body*" matches "/root/body_GEO"
 // and "/root/nobody_GEO". A pattern that gives no valid expression (a reversed
 // range such as "[z-a]") matches nothing and is reported once as a debug line.
-// Compiled expressions are kept in a process-wide cache.
+// Compiled expressions are kept in a process-wide cache of at most
+// kPatternCacheCapacity patterns, which drops the least recently used ones when
+// it is full.
 bool MatchPattern(const std::string& text, const std::string& pattern);
+
+// About 1.6 KB per compiled pattern: 26 MB at most.
+constexpr std::size_t kPatternCacheCapacity = 16384;
+
+// For tests and benchmarks: the cache's capacity (at least 1; excess entries
+// are dropped least recently used first), the patterns it holds, and how many
+// expressions were compiled since the process started.
+void SetPatternCacheCapacity(std::size_t capacity);
+std::size_t PatternCacheSize();
+std::size_t PatternCompilations();
 
 } // namespace common
 
@@ -49,3 +62,7 @@ using common::PathContainsPath;
 using common::GlobToRegex;
 using common::ReplaceAll;
 using common::MatchPattern;
+using common::kPatternCacheCapacity;
+using common::SetPatternCacheCapacity;
+using common::PatternCacheSize;
+using common::PatternCompilations;

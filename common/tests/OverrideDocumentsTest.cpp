@@ -292,14 +292,79 @@ TEST(BuildOverrides, UnreadableFilesTakeTheNodeRoad)
     EXPECT_FALSE(result.documentRead);
 }
 
-TEST(ReadTextFile, KeepsRawBytes)
+// Every way a document or node string fails to reach the render is told, once,
+// in a sentence that names the document and, for JSON errors, the place.
+TEST(BuildOverrides, TellsWhatItCannotUse)
 {
-    const std::string bytes("a\r\nb\0c\xff", 7);
-    std::string text;
-    ASSERT_TRUE(ReadTextFile(WriteFile("raw.bin", bytes), text));
-    EXPECT_EQ(text, bytes);
-    EXPECT_FALSE(ReadTextFile(TempPath("absent.bin"), text));
-    EXPECT_EQ(text, bytes);
+    const std::string folder = TempPath("looks-folder.json");
+    std::filesystem::create_directories(folder);
+    struct WarningCase
+    {
+        std::string name;
+        std::optional<std::string> document; // text of "jsonFile"
+        OverrideSources sources;
+        std::vector<std::string> warnings;   // each expected to occur in one warning, in order
+    };
+    std::vector<WarningCase> cases;
+    {
+        WarningCase c{"missing", std::nullopt, {}, {"cannot read the override document \"" +
+                      TempPath("nowhere.json") + "\" (\"jsonFile\"): no such file; its overrides are not applied"}};
+        c.sources.jsonFile = TempPath("nowhere.json");
+        cases.push_back(c);
+    }
+    {
+        WarningCase c{"folder", std::nullopt, {}, {"(\"jsonFile\"): is a folder; its overrides are not applied"}};
+        c.sources.jsonFile = folder;
+        cases.push_back(c);
+    }
+    cases.push_back({"syntax", std::string("{\"shaders\": {\"A\": [\"/a\",\n \"/b\"\n}}"), {},
+                     {"is not valid JSON (line 3, column 1: Missing ',' or ']' in array declaration); its overrides "
+                      "are not applied"}});
+    cases.push_back({"root array", std::string("[1]"), {}, {"holds a JSON array at its root, not an object"}});
+    cases.push_back({"unknown members", std::string(R"({"shader": {}, "colour": 1})"), {},
+                     {"the member \"colour\" is not known and is ignored (known members: \"namespace\", "
+                      "\"shadersAttribute\", \"shaders\", \"displacement\", \"attributes\", \"layers\")",
+                      "the member \"shader\" is not known and is ignored (did you mean \"shaders\"?)"}});
+    cases.push_back({"wrong kinds", std::string(R"({"namespace": 3, "shaders": {"A": "/a", "B": ["/b", 7]},
+                       "displacement": [], "attributes": {"/a": true}})"),
+                     {},
+                     {"\"namespace\" is an integer, not a string; it is ignored",
+                      ", \"shaders\": the keys of \"A\" are a string, not a list of keys; they are ignored",
+                      ", \"shaders\": key 2 of \"B\" is an integer, not a string; it is ignored",
+                      ", \"displacement\" is an array, not an object of shader names to lists of keys; it is ignored",
+                      ", \"attributes\": the entry of \"/a\" is a boolean, not an object of parameter values; it is "
+                      "ignored"}});
+    cases.push_back({"layer entry", std::string(R"({"layers": {"L": {"displacement": {}, "properties": []}, "M": 1}})"),
+                     {},
+                     {", \"layers\", layer \"L\": the member \"displacement\" is not known and is ignored (did you "
+                      "mean \"displacements\"?)",
+                      ", \"layers\", layer \"L\", \"properties\" is an array, not an object of keys to parameter "
+                      "values; it is ignored",
+                      ", \"layers\", layer \"M\" is an integer, not an object; it is ignored"}});
+    {
+        WarningCase c{"node strings", std::nullopt, {},
+                      {"the node string \"shadersAssignation\" is not valid JSON (line 1, column 7: ",
+                       "the node string \"attributes\": the entry of \"x\" is a string, not an object of parameter "
+                       "values; it is ignored"}};
+        c.sources.shadersAssignation = "{\"A\": }";
+        c.sources.attributes = R"({"x": "y"})";
+        c.sources.displacementsAssignation = "  ";
+        cases.push_back(c);
+    }
+    cases.push_back({"clean", std::string(R"({"shaders": {"A": ["/a"]}, "layers": {"L": {"removeShaders": 1}}})"), {},
+                     {}});
+
+    int index = 0;
+    for (WarningCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.document)
+            c.sources.jsonFile = WriteFile("warn" + std::to_string(++index) + ".json", *c.document);
+        const OverrideResult result = BuildOverrides(c.sources);
+        ASSERT_EQ(result.warnings.size(), c.warnings.size()) << ::testing::PrintToString(result.warnings);
+        for (std::size_t i = 0; i < c.warnings.size(); ++i)
+            EXPECT_NE(result.warnings[i].find(c.warnings[i]), std::string::npos) << result.warnings[i];
+    }
 }
 
 } // namespace

@@ -256,4 +256,44 @@ TEST(MatchPattern, GivesTheSameAnswersFromManyThreads)
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// Override keys are matched against every object in turn, so each pattern is
+// used once per object. The number of compilations must follow the number of
+// distinct keys, not keys times objects, also past the old emptying point.
+TEST(MatchPattern, CompilesEachKeyOnceHoweverManyObjects)
+{
+    const int objects = 40;
+    for (int keys : {1000, 5000, 10000})
+    {
+        SCOPED_TRACE(keys);
+        const std::string tag = "lin" + std::to_string(keys) + "_";
+        const std::size_t before = PatternCompilations();
+        for (int object = 0; object < objects; ++object)
+            for (int k = 0; k < keys; ++k)
+                MatchPattern("/root/obj" + std::to_string(object), "*" + tag + std::to_string(k));
+        EXPECT_EQ(PatternCompilations() - before, static_cast<std::size_t>(keys));
+        EXPECT_LE(PatternCacheSize(), kPatternCacheCapacity);
+    }
+}
+
+// A full cache drops its least recently used patterns a few at a time: the
+// patterns still in use survive any flood of new ones.
+TEST(MatchPattern, FullCacheDropsTheLeastRecentlyUsed)
+{
+    SetPatternCacheCapacity(256);
+    const std::vector<std::string> hot = {"*hot_a", "hot_b*", "[hH]ot_c"};
+    const std::size_t before = PatternCompilations();
+    for (int flood = 0; flood < 4000; ++flood)
+    {
+        for (const std::string& pattern : hot)
+            MatchPattern("/x/hot_a", pattern);
+        MatchPattern("/x/y", "flood_" + std::to_string(flood) + "*");
+        ASSERT_LE(PatternCacheSize(), 256u);
+    }
+    // Every flood pattern once, the hot ones once.
+    EXPECT_EQ(PatternCompilations() - before, 4000u + hot.size());
+    // The cache was not emptied either: it stays near its capacity.
+    EXPECT_GE(PatternCacheSize(), 256u - 256u / 16);
+    SetPatternCacheCapacity(kPatternCacheCapacity);
+}
+
 } // namespace
