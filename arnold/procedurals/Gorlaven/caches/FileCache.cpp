@@ -1,7 +1,7 @@
-#include "FileCache.h"
+#include "caches/FileCache.h"
 
-#include "NodeCollector.h"
-#include "ScopedCritSec.h"
+#include "caches/NodeCollector.h"
+#include "caches/ScopedCritSec.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "MakeCacheKey.h"
+#include "caches/MakeCacheKey.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <HashString.h>
 #include <JsonUtils.h>

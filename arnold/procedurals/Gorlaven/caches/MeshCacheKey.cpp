@@ -1,9 +1,9 @@
-#include "MeshCacheKey.h"
+#include "caches/MeshCacheKey.h"
 
-#include "CollectTags.h"
-#include "MeshSchemas.h"
-#include "ProcArgs.h"
-#include "ShapeMatching.h"
+#include "walk/CollectTags.h"
+#include "writers/MeshSchemas.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ShapeMatching.h"
 
 #include <HashString.h>
 #include <JsonUtils.h>

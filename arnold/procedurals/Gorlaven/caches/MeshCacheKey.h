@@ -2,7 +2,7 @@
 // Deformation sample times and node-cache keys of polygon meshes and
 // subdivision surfaces.
 
-#include "SampleTimes.h"
+#include "walk/SampleTimes.h"
 
 #include <Alembic/AbcGeom/All.h>
 

@@ -1,6 +1,6 @@
-#include "NodeCache.h"
+#include "caches/NodeCache.h"
 
-#include "ScopedCritSec.h"
+#include "caches/ScopedCritSec.h"
 
 NodeCache::NodeCache(AtCritSec lock) : m_lock(lock)
 {

@@ -1,6 +1,6 @@
-#include "NodeCollector.h"
+#include "caches/NodeCollector.h"
 
-#include "ScopedCritSec.h"
+#include "caches/ScopedCritSec.h"
 
 NodeCollector::NodeCollector(AtCritSec lock, AtNode* proceduralNode)
     : m_proceduralNode(proceduralNode), m_lock(lock)

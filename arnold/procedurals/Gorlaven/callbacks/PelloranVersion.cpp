@@ -1,3 +1,3 @@
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
 const char* const kPelloranVersion = "4.2.13.6";

@@ -1,4 +1,4 @@
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <cmath>
 

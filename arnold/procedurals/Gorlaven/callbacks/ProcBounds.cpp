@@ -1,8 +1,8 @@
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
-#include "ArchiveBounds.h"
-#include "ProcArgs.h"
-#include "ReadOverrides.h"
+#include "walk/ArchiveBounds.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ReadOverrides.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
-#include "FileCache.h"
-#include "MakeCacheKey.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
+#include "caches/FileCache.h"
+#include "caches/MakeCacheKey.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
 
 #include <exception>
 

@@ -1,13 +1,13 @@
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
-#include "ArchiveRoads.h"
-#include "FileCache.h"
-#include "MakeCacheKey.h"
-#include "OpenArchive.h"
-#include "PrepareProcArgs.h"
-#include "ProcArgs.h"
-#include "ProceduralPluginData.h"
-#include "ReadOverrides.h"
+#include "walk/ArchiveRoads.h"
+#include "caches/FileCache.h"
+#include "caches/MakeCacheKey.h"
+#include "walk/OpenArchive.h"
+#include "overrides/PrepareProcArgs.h"
+#include "callbacks/ProcArgs.h"
+#include "callbacks/ProceduralPluginData.h"
+#include "overrides/ReadOverrides.h"
 
 #include <exception>
 

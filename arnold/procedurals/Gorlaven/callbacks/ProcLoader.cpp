@@ -1,4 +1,4 @@
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
 #include <DebugLog.h>
 

@@ -1,7 +1,7 @@
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
-#include "NodeCollector.h"
-#include "ProcArgs.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
 
 #include <exception>
 

@@ -1,8 +1,8 @@
-#include "ProceduralPluginData.h"
+#include "callbacks/ProceduralPluginData.h"
 
-#include "FileCache.h"
-#include "NodeCache.h"
-#include "ProcCallbacks.h"
+#include "caches/FileCache.h"
+#include "caches/NodeCache.h"
+#include "callbacks/ProcCallbacks.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "MaterialShader.h"
+#include "overrides/MaterialShader.h"
 
-#include "ProcArgs.h"
-#include "parseAttributes.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/parseAttributes.h"
 
 #include <PathUtil.h>
 

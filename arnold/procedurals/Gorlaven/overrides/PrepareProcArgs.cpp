@@ -1,11 +1,11 @@
-#include "PrepareProcArgs.h"
+#include "overrides/PrepareProcArgs.h"
 
-#include "NodeCollector.h"
-#include "OpenArchive.h"
-#include "ProcArgs.h"
-#include "ProceduralPluginData.h"
-#include "ReadOverrides.h"
-#include "ShaderAssignment.h"
+#include "caches/NodeCollector.h"
+#include "walk/OpenArchive.h"
+#include "callbacks/ProcArgs.h"
+#include "callbacks/ProceduralPluginData.h"
+#include "overrides/ReadOverrides.h"
+#include "overrides/ShaderAssignment.h"
 
 #include <JsonUtils.h>
 

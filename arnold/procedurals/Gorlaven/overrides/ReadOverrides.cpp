@@ -1,6 +1,6 @@
-#include "ReadOverrides.h"
+#include "overrides/ReadOverrides.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <PathRemapping.h>
 

@@ -1,7 +1,7 @@
-#include "ShaderAssignment.h"
+#include "overrides/ShaderAssignment.h"
 
-#include "MaterialShader.h"
-#include "ScopedCritSec.h"
+#include "overrides/MaterialShader.h"
+#include "caches/ScopedCritSec.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>

@@ -3,8 +3,8 @@
 // assignation document into Arnold nodes, and choosing the shader of one
 // object among the resolved keys.
 
-#include "ProcArgs.h"
-#include "TagList.h"
+#include "callbacks/ProcArgs.h"
+#include "walk/TagList.h"
 
 #include <ai.h>
 #include <json/json.h>

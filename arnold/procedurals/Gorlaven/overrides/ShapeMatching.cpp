@@ -1,6 +1,6 @@
-#include "ShapeMatching.h"
+#include "overrides/ShapeMatching.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <PathUtil.h>
 

@@ -2,8 +2,8 @@
 // How the shape writers match override keys to an object, and the sample time
 // at which they read its single-sample data.
 
-#include "ShaderAssignment.h"
-#include "TagList.h"
+#include "overrides/ShaderAssignment.h"
+#include "walk/TagList.h"
 
 #include <Alembic/Abc/All.h>
 

@@ -1,6 +1,6 @@
-#include "WriteOverrides.h"
+#include "overrides/WriteOverrides.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>

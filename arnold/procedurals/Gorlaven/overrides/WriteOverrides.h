@@ -1,7 +1,7 @@
 #pragma once
 // Writing the attribute overrides that match an object onto one of its nodes.
 
-#include "TagList.h"
+#include "walk/TagList.h"
 
 #include <ai.h>
 

@@ -1,7 +1,7 @@
-#include "parseAttributes.h"
+#include "overrides/parseAttributes.h"
 
-#include "NodeCollector.h"
-#include "ProcArgs.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
 
 #include <NodeArrayInputs.h>
 #include <tindralutils.h>

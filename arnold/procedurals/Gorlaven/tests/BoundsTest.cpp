@@ -4,7 +4,7 @@
 
 #include "PelloranTestSupport.h"
 
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>

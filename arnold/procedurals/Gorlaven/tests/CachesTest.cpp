@@ -2,11 +2,11 @@
 
 #include "PelloranTestSupport.h"
 
-#include "FileCache.h"
-#include "MakeCacheKey.h"
-#include "NodeCache.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
+#include "caches/FileCache.h"
+#include "caches/MakeCacheKey.h"
+#include "caches/NodeCache.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include "RoadFixtures.h"
 
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 
 #include "PelloranTestSupport.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 
 #include "RoadFixtures.h"
 
-#include "InstancerDataString.h"
+#include "walk/InstancerDataString.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>

@@ -4,9 +4,9 @@
 
 #include "RoadFixtures.h"
 
-#include "BlackbodyColor.h"
-#include "ProcArgs.h"
-#include "WriteLights.h"
+#include "writers/BlackbodyColor.h"
+#include "callbacks/ProcArgs.h"
+#include "writers/WriteLights.h"
 
 #include <JsonUtils.h>
 

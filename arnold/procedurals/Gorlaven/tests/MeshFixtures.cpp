@@ -1,9 +1,9 @@
 #include "MeshFixtures.h"
 
-#include "ArchiveRoads.h"
-#include "NodeCollector.h"
-#include "OpenArchive.h"
-#include "PrepareProcArgs.h"
+#include "walk/ArchiveRoads.h"
+#include "caches/NodeCollector.h"
+#include "walk/OpenArchive.h"
+#include "overrides/PrepareProcArgs.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 

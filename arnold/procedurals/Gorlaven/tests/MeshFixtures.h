@@ -4,7 +4,7 @@
 
 #include "PelloranTestSupport.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <Alembic/AbcGeom/All.h>
 

@@ -4,10 +4,10 @@
 
 #include "MeshFixtures.h"
 
-#include "MeshCacheKey.h"
-#include "NodeCollector.h"
-#include "OpenArchive.h"
-#include "ShapeWriters.h"
+#include "caches/MeshCacheKey.h"
+#include "caches/NodeCollector.h"
+#include "walk/OpenArchive.h"
+#include "writers/ShapeWriters.h"
 
 #include <JsonUtils.h>
 

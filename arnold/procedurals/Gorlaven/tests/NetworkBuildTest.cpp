@@ -3,10 +3,10 @@
 
 #include "PelloranTestSupport.h"
 
-#include "NodeCollector.h"
-#include "OpenArchive.h"
-#include "ProcArgs.h"
-#include "parseAttributes.h"
+#include "caches/NodeCollector.h"
+#include "walk/OpenArchive.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/parseAttributes.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcMaterial/All.h>

@@ -3,10 +3,10 @@
 
 #include "MeshFixtures.h"
 
-#include "ArbGeomParams.h"
-#include "OpenArchive.h"
-#include "ProceduralUserParams.h"
-#include "WriteTransform.h"
+#include "writers/ArbGeomParams.h"
+#include "walk/OpenArchive.h"
+#include "writers/ProceduralUserParams.h"
+#include "writers/WriteTransform.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 

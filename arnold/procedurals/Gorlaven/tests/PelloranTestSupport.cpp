@@ -1,6 +1,6 @@
 #include "PelloranTestSupport.h"
 
-#include "ProcCallbacks.h"
+#include "callbacks/ProcCallbacks.h"
 
 #include <Alembic/Abc/All.h>
 #include <Alembic/AbcCoreOgawa/All.h>

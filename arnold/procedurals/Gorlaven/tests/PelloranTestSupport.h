@@ -2,7 +2,7 @@
 // Shared fixtures of the procedural library's tests: a fresh universe per
 // test, node builders, plug-in data, captured messages and scratch files.
 
-#include "ProceduralPluginData.h"
+#include "callbacks/ProceduralPluginData.h"
 
 #include <ai.h>
 #include <ai_standin_testing.h>

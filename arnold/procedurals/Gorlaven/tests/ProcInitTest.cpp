@@ -4,13 +4,13 @@
 
 #include "PelloranTestSupport.h"
 
-#include "FileCache.h"
-#include "MakeCacheKey.h"
-#include "NodeCollector.h"
-#include "PrepareProcArgs.h"
-#include "ProcArgs.h"
-#include "ProcCallbacks.h"
-#include "ReadOverrides.h"
+#include "caches/FileCache.h"
+#include "caches/MakeCacheKey.h"
+#include "caches/NodeCollector.h"
+#include "overrides/PrepareProcArgs.h"
+#include "callbacks/ProcArgs.h"
+#include "callbacks/ProcCallbacks.h"
+#include "overrides/ReadOverrides.h"
 
 #include <map>
 #include <memory>

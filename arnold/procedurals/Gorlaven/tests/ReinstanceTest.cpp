@@ -4,9 +4,9 @@
 
 #include "RoadFixtures.h"
 
-#include "ArchiveRoads.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
+#include "walk/ArchiveRoads.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>

@@ -2,8 +2,8 @@
 
 #include "PelloranTestSupport.h"
 
-#include "ProcArgs.h"
-#include "SampleTimes.h"
+#include "callbacks/ProcArgs.h"
+#include "walk/SampleTimes.h"
 
 #include <Imath/ImathMatrixAlgo.h>
 

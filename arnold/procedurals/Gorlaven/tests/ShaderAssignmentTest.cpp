@@ -3,10 +3,10 @@
 
 #include "PelloranTestSupport.h"
 
-#include "NodeCollector.h"
-#include "OpenArchive.h"
-#include "ProcArgs.h"
-#include "ShaderAssignment.h"
+#include "caches/NodeCollector.h"
+#include "walk/OpenArchive.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ShaderAssignment.h"
 
 #include <JsonUtils.h>
 

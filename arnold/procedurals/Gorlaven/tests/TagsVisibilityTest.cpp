@@ -3,10 +3,10 @@
 
 #include "PelloranTestSupport.h"
 
-#include "CollectTags.h"
-#include "ObjectVisibility.h"
-#include "OpenArchive.h"
-#include "ProcArgs.h"
+#include "walk/CollectTags.h"
+#include "walk/ObjectVisibility.h"
+#include "walk/OpenArchive.h"
+#include "callbacks/ProcArgs.h"
 
 #include <JsonUtils.h>
 

@@ -3,8 +3,8 @@
 
 #include "PelloranTestSupport.h"
 
-#include "ProcArgs.h"
-#include "WriteOverrides.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/WriteOverrides.h"
 
 #include <JsonUtils.h>
 

@@ -1,7 +1,7 @@
-#include "ArchiveBounds.h"
+#include "walk/ArchiveBounds.h"
 
-#include "OpenArchive.h"
-#include "ProcArgs.h"
+#include "walk/OpenArchive.h"
+#include "callbacks/ProcArgs.h"
 
 #include <Alembic/AbcGeom/All.h>
 

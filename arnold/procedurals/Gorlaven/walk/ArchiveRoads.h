@@ -4,7 +4,7 @@
 // procedurals, and re-instancing what an earlier node with the same cache key
 // emitted.
 
-#include "FileCache.h"
+#include "caches/FileCache.h"
 
 #include <Alembic/Abc/All.h>
 

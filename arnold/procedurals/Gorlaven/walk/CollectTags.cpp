@@ -1,7 +1,7 @@
-#include "CollectTags.h"
+#include "walk/CollectTags.h"
 
-#include "GeomParamReading.h"
-#include "ProcArgs.h"
+#include "writers/GeomParamReading.h"
+#include "callbacks/ProcArgs.h"
 
 #include <JsonUtils.h>
 

@@ -2,7 +2,7 @@
 // Reading the tags that objects carry in their string geometry parameters
 // "mtoa_constant_tags", "tags" and the configured shaders attribute.
 
-#include "TagList.h"
+#include "walk/TagList.h"
 
 #include <Alembic/Abc/All.h>
 

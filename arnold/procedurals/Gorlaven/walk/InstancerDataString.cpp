@@ -1,4 +1,4 @@
-#include "InstancerDataString.h"
+#include "walk/InstancerDataString.h"
 
 #include <cctype>
 #include <vector>

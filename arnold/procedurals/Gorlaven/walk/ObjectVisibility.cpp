@@ -1,9 +1,9 @@
-#include "ObjectVisibility.h"
+#include "walk/ObjectVisibility.h"
 
 #include <ai.h>
 
-#include "GeomParamReading.h"
-#include "ProcArgs.h"
+#include "writers/GeomParamReading.h"
+#include "callbacks/ProcArgs.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>

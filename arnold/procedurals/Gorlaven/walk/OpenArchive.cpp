@@ -1,4 +1,4 @@
-#include "OpenArchive.h"
+#include "walk/OpenArchive.h"
 
 #include <Alembic/AbcCoreFactory/All.h>
 

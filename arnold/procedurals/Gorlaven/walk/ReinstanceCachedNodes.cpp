@@ -1,7 +1,7 @@
-#include "ArchiveRoads.h"
+#include "walk/ArchiveRoads.h"
 
-#include "NodeCollector.h"
-#include "ProcArgs.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "SampleTimes.h"
+#include "walk/SampleTimes.h"
 
-#include "ProcArgs.h"
+#include "callbacks/ProcArgs.h"
 
 #include <Imath/ImathMatrixAlgo.h>
 

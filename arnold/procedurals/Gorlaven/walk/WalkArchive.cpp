@@ -1,9 +1,9 @@
-#include "ArchiveRoads.h"
+#include "walk/ArchiveRoads.h"
 
-#include "ObjectVisibility.h"
-#include "ProcArgs.h"
-#include "SampleTimes.h"
-#include "ShapeWriters.h"
+#include "walk/ObjectVisibility.h"
+#include "callbacks/ProcArgs.h"
+#include "walk/SampleTimes.h"
+#include "writers/ShapeWriters.h"
 
 #include <PathUtil.h>
 

@@ -1,10 +1,10 @@
-#include "ArchiveRoads.h"
+#include "walk/ArchiveRoads.h"
 
-#include "InstancerDataString.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
-#include "ReadOverrides.h"
-#include "ShapeMatching.h"
+#include "walk/InstancerDataString.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ReadOverrides.h"
+#include "overrides/ShapeMatching.h"
 
 #include <Alembic/AbcGeom/All.h>
 

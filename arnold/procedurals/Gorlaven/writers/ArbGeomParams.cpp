@@ -1,4 +1,4 @@
-#include "ArbGeomParams.h"
+#include "writers/ArbGeomParams.h"
 
 #include <Alembic/AbcGeom/All.h>
 

@@ -1,4 +1,4 @@
-#include "BlackbodyColor.h"
+#include "writers/BlackbodyColor.h"
 
 #include <algorithm>
 #include <cmath>

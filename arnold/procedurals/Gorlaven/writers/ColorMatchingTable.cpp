@@ -1,4 +1,4 @@
-#include "BlackbodyColor.h"
+#include "writers/BlackbodyColor.h"
 
 // CIE 1931 2-degree standard observer colour-matching functions, 380 nm to
 // 780 nm in 5 nm steps, four decimals (Judd and Wyszecki 1975, table 2.6):

@@ -1,12 +1,12 @@
-#include "CurvesPointsInputs.h"
+#include "writers/CurvesPointsInputs.h"
 
-#include "NodeCollector.h"
-#include "ProcArgs.h"
-#include "ReadOverrides.h"
-#include "ShaderAssignment.h"
-#include "ShapeMatching.h"
-#include "WriteInstance.h"
-#include "WriteTransform.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ReadOverrides.h"
+#include "overrides/ShaderAssignment.h"
+#include "overrides/ShapeMatching.h"
+#include "writers/WriteInstance.h"
+#include "writers/WriteTransform.h"
 
 #include <HashString.h>
 #include <JsonUtils.h>

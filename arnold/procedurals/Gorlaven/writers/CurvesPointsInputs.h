@@ -3,9 +3,9 @@
 // holder and the attribute overrides, the widths read per point, the node
 // parameters that overrides set, velocity keys and the node-cache key.
 
-#include "MeshSchemas.h"
-#include "SampleTimes.h"
-#include "TagList.h"
+#include "writers/MeshSchemas.h"
+#include "walk/SampleTimes.h"
+#include "walk/TagList.h"
 
 #include <ai.h>
 

@@ -1,4 +1,4 @@
-#include "GeomParamReading.h"
+#include "writers/GeomParamReading.h"
 
 #include <Alembic/AbcGeom/All.h>
 

@@ -1,7 +1,7 @@
-#include "MeshSchemas.h"
+#include "writers/MeshSchemas.h"
 
-#include "ProcArgs.h"
-#include "ShapeMatching.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ShapeMatching.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>

@@ -3,8 +3,8 @@
 // surfaces: sample counts, the parameters that overrides may change on a
 // source node, the choice of velocity motion and the UV archive lookup.
 
-#include "SampleTimes.h"
-#include "TagList.h"
+#include "walk/SampleTimes.h"
+#include "walk/TagList.h"
 
 #include <Alembic/AbcGeom/All.h>
 

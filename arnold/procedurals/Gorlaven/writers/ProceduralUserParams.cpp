@@ -1,6 +1,6 @@
-#include "ProceduralUserParams.h"
+#include "writers/ProceduralUserParams.h"
 
-#include "ArbGeomParams.h"
+#include "writers/ArbGeomParams.h"
 
 #include <cstring>
 #include <string>

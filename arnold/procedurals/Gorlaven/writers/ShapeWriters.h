@@ -2,7 +2,7 @@
 // The writers that the archive walk hands each shape and light to, with the
 // transform samples of the enclosing transforms (null when there are none).
 
-#include "SampleTimes.h"
+#include "walk/SampleTimes.h"
 
 #include <ai.h>
 

@@ -1,15 +1,15 @@
-#include "WriteInstance.h"
+#include "writers/WriteInstance.h"
 
-#include "ArbGeomParams.h"
-#include "CollectTags.h"
-#include "MeshSchemas.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
-#include "ProceduralUserParams.h"
-#include "ShaderAssignment.h"
-#include "ShapeMatching.h"
-#include "WriteOverrides.h"
-#include "WriteTransform.h"
+#include "writers/ArbGeomParams.h"
+#include "walk/CollectTags.h"
+#include "writers/MeshSchemas.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
+#include "writers/ProceduralUserParams.h"
+#include "overrides/ShaderAssignment.h"
+#include "overrides/ShapeMatching.h"
+#include "overrides/WriteOverrides.h"
+#include "writers/WriteTransform.h"
 
 #include <vector>
 

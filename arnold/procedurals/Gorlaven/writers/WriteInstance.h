@@ -3,8 +3,8 @@
 // its name, transform, visibility, arbitrary and user parameters, attribute
 // overrides and shaders (one per face set for meshes with face sets).
 
-#include "SampleTimes.h"
-#include "TagList.h"
+#include "walk/SampleTimes.h"
+#include "walk/TagList.h"
 
 #include <ai.h>
 

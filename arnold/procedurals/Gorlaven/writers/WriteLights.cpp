@@ -1,15 +1,15 @@
-#include "ShapeWriters.h"
-#include "WriteLights.h"
+#include "writers/ShapeWriters.h"
+#include "writers/WriteLights.h"
 
-#include "ArbGeomParams.h"
-#include "BlackbodyColor.h"
-#include "CollectTags.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
-#include "ProceduralUserParams.h"
-#include "ShapeMatching.h"
-#include "WriteOverrides.h"
-#include "WriteTransform.h"
+#include "writers/ArbGeomParams.h"
+#include "writers/BlackbodyColor.h"
+#include "walk/CollectTags.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
+#include "writers/ProceduralUserParams.h"
+#include "overrides/ShapeMatching.h"
+#include "overrides/WriteOverrides.h"
+#include "writers/WriteTransform.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>

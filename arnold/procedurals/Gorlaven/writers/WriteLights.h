@@ -3,7 +3,7 @@
 // a light kind, the colour temperature that overrides ask for and the exposure
 // that makes up for the scale of the procedural node.
 
-#include "TagList.h"
+#include "walk/TagList.h"
 
 #include <ai.h>
 

@@ -1,12 +1,12 @@
-#include "WriteMeshSource.h"
+#include "writers/WriteMeshSource.h"
 
-#include "ArbGeomParams.h"
-#include "CollectTags.h"
-#include "MeshSchemas.h"
-#include "NodeCache.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
-#include "ShapeMatching.h"
+#include "writers/ArbGeomParams.h"
+#include "walk/CollectTags.h"
+#include "writers/MeshSchemas.h"
+#include "caches/NodeCache.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ShapeMatching.h"
 
 #include <JsonUtils.h>
 

@@ -5,7 +5,7 @@
 // geometry-changing overrides, displacement, face sets and arbitrary
 // parameters.
 
-#include "SampleTimes.h"
+#include "walk/SampleTimes.h"
 
 #include <ai.h>
 

@@ -1,15 +1,15 @@
-#include "ShapeWriters.h"
+#include "writers/ShapeWriters.h"
 
-#include "ArbGeomParams.h"
-#include "CollectTags.h"
-#include "CurvesPointsInputs.h"
-#include "NodeCache.h"
-#include "NodeCollector.h"
-#include "ProcArgs.h"
-#include "ShaderAssignment.h"
-#include "ShapeMatching.h"
-#include "WriteInstance.h"
-#include "WriteTransform.h"
+#include "writers/ArbGeomParams.h"
+#include "walk/CollectTags.h"
+#include "writers/CurvesPointsInputs.h"
+#include "caches/NodeCache.h"
+#include "caches/NodeCollector.h"
+#include "callbacks/ProcArgs.h"
+#include "overrides/ShaderAssignment.h"
+#include "overrides/ShapeMatching.h"
+#include "writers/WriteInstance.h"
+#include "writers/WriteTransform.h"
 
 #include <algorithm>
 #include <vector>

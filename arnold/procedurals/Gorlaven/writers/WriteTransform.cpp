@@ -1,4 +1,4 @@
-#include "WriteTransform.h"
+#include "writers/WriteTransform.h"
 
 #include <vector>
 

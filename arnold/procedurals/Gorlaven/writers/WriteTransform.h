@@ -1,7 +1,7 @@
 #pragma once
 // Writing an object's accumulated transform samples onto the node placed for it.
 
-#include "SampleTimes.h"
+#include "walk/SampleTimes.h"
 
 #include <ai.h>
 
