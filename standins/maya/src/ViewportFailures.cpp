@@ -1,0 +1,10 @@
+#include "ViewportFailures.h"
+
+namespace mayastandin {
+
+MStatus viewportCallStatus(const char* /*callName*/)
+{
+    return MStatus::kSuccess;
+}
+
+}  // namespace mayastandin
