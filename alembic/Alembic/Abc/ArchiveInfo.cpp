@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 AbcA::MetaData ArchiveInfoMetaData(const std::string &application, const std::string &description, double fps,
                                    const AbcA::MetaData &md)
@@ -77,5 +78,6 @@ void GetArchiveStartAndEndTime(IArchive &archive, double &start, double &end)
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 constexpr const char *kApplicationNameKey = "_ai_Application";
 constexpr const char *kDateWrittenKey = "_ai_DateWritten";
@@ -54,6 +55,7 @@ OArchive CreateArchiveWithInfo(ARCHIVE_CTOR ctor, const std::string &fileName, d
     return OArchive(ctor, fileName, ArchiveInfoMetaData(application, description, fps, md), policy);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Everything the optional arguments of a wrapper's constructor can say.
 class Arguments
@@ -145,6 +146,7 @@ inline ErrorHandler::Policy GetErrorHandlerPolicy(const SOMETHING &something, co
     return args.getErrorHandlerPolicy();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

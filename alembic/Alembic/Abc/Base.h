@@ -9,6 +9,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // What every wrapper has: an error handler.
 class Base
@@ -26,6 +27,7 @@ protected:
     mutable ErrorHandler m_errorHandler;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // What to do with an error inside a wrapper call: throw it, or record it
 // (and optionally print it) and leave the wrapper invalid.
@@ -60,6 +61,7 @@ private:
 
 inline ErrorHandler::Policy ErrorHandlerPolicyFrom(ErrorHandler::Policy p) { return p; }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace AbcA = ::Alembic::AbcCoreAbstract;
 namespace AbcU = ::Alembic::Util;
@@ -84,6 +85,7 @@ enum TopFlag { kTop };
 // Sparse objects and schemas hold only overrides.
 enum SparseFlag { kFull, kSparse };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 const std::string &IArchive::getName() const
 {
@@ -44,5 +45,6 @@ int32_t IArchive::getArchiveVersion() const
     return m_archive ? m_archive->getArchiveVersion() : -1;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IObject;
 
@@ -57,6 +58,7 @@ private:
 
 inline AbcA::ArchiveReaderPtr GetArchiveReaderPtr(const IArchive &a) { return a.getPtr(); }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

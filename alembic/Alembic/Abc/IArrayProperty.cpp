@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 IArrayProperty::IArrayProperty(const ICompoundProperty &parent, const std::string &name, const Argument &arg0)
 {
@@ -93,5 +94,6 @@ ICompoundProperty IArrayProperty::getParent() const
     return ICompoundProperty(m_property->getParent(), kWrapExisting, getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

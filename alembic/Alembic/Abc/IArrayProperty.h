@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An array property being read, untyped.
 class IArrayProperty : public IBasePropertyT<AbcA::ArrayPropertyReaderPtr>
@@ -32,6 +33,7 @@ public:
     ICompoundProperty getParent() const;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

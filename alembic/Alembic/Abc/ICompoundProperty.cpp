@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 ICompoundProperty::ICompoundProperty(const ICompoundProperty &parent, const std::string &name,
                                      const Argument &arg0)
@@ -52,5 +53,6 @@ ICompoundProperty ICompoundProperty::getParent() const
     return ICompoundProperty(m_property->getParent(), kWrapExisting, getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A compound property being read.
 class ICompoundProperty : public IBasePropertyT<AbcA::CompoundPropertyReaderPtr>
@@ -31,6 +32,7 @@ inline AbcA::CompoundPropertyReaderPtr GetCompoundPropertyReaderPtr(const ICompo
     return p.getPtr();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -258,5 +259,6 @@ void IObject::reset()
     Base::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An object being read. An instance object (metadata isInstance=1 and a
 // ".instanceSource" path) presents its source's properties and children,
@@ -81,6 +82,7 @@ IObject IBasePropertyT<PROP_PTR>::getObject() const
     return IObject(m_property->getObject(), kWrapExisting, this->getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Chooses a sample by index, or by time with the floor, ceil or near rule.
 class ISampleSelector
@@ -51,6 +52,7 @@ private:
 
 typedef ISampleSelector ISS;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

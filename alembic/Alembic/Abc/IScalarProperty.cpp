@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 IScalarProperty::IScalarProperty(const ICompoundProperty &parent, const std::string &name, const Argument &arg0)
 {
@@ -51,5 +52,6 @@ ICompoundProperty IScalarProperty::getParent() const
     return ICompoundProperty(m_property->getParent(), kWrapExisting, getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A scalar property being read, untyped.
 class IScalarProperty : public IBasePropertyT<AbcA::ScalarPropertyReaderPtr>
@@ -27,6 +28,7 @@ public:
     ICompoundProperty getParent() const;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Declares a schema's info type: title, default compound name, base type and
 // a typedef for the schema class.
@@ -90,6 +91,7 @@ private:
     }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

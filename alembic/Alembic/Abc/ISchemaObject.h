@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An object read through its schema.
 template <class SCHEMA>
@@ -84,6 +85,7 @@ private:
     }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

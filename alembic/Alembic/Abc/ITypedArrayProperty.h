@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An array property of a known value type, being read.
 template <class TRAITS>
@@ -164,6 +165,7 @@ typedef ITypedArrayProperty<N2dTPTraits> IN2dArrayProperty;
 typedef ITypedArrayProperty<N3fTPTraits> IN3fArrayProperty;
 typedef ITypedArrayProperty<N3dTPTraits> IN3dArrayProperty;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A scalar property of a known value type, being read.
 template <class TRAITS>
@@ -158,6 +159,7 @@ typedef ITypedScalarProperty<N2dTPTraits> IN2dProperty;
 typedef ITypedScalarProperty<N3fTPTraits> IN3fProperty;
 typedef ITypedScalarProperty<N3dTPTraits> IN3dProperty;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 const std::string &OArchive::getName() const
 {
@@ -58,5 +59,6 @@ int32_t OArchive::getCompressionHint() const
     return m_archive ? m_archive->getCompressionHint() : -1;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

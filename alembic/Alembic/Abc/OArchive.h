@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OObject;
 
@@ -66,6 +67,7 @@ private:
 
 inline AbcA::ArchiveWriterPtr GetArchiveWriterPtr(const OArchive &a) { return a.getPtr(); }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 OArrayProperty::OArrayProperty(const OCompoundProperty &parent, const std::string &name,
                                  const AbcA::DataType &dataType, const Argument &arg0, const Argument &arg1,
@@ -77,5 +78,6 @@ OCompoundProperty OArrayProperty::getParent() const
     return OCompoundProperty(m_property->getParent(), kWrapExisting, getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OObject;
 
@@ -52,6 +53,7 @@ protected:
     PROP_PTR m_property;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

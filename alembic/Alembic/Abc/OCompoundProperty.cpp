@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 OCompoundProperty::OCompoundProperty(AbcA::CompoundPropertyWriterPtr parent, const std::string &name,
                                      const Argument &arg0, const Argument &arg1, const Argument &arg2)
@@ -58,5 +59,6 @@ OCompoundProperty OCompoundProperty::getParent() const
     return OCompoundProperty(m_property->getParent(), kWrapExisting, getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

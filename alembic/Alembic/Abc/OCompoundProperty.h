@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A compound property being written.
 class OCompoundProperty : public OBasePropertyT<AbcA::CompoundPropertyWriterPtr>
@@ -43,6 +44,7 @@ inline AbcA::CompoundPropertyWriterPtr GetCompoundPropertyWriterPtr(AbcA::Compou
     return p;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

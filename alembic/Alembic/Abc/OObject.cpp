@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 OObject::OObject(const OObject &parent, const std::string &name, const Argument &arg0, const Argument &arg1,
                  const Argument &arg2)
@@ -116,5 +117,6 @@ bool OObject::addChildInstance(const OObject &target, const std::string &name)
     return false;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

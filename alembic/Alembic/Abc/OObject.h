@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An object being written. It is completed when its last handle, and those
 // of its children and properties, are released.
@@ -74,6 +75,7 @@ OObject OBasePropertyT<PROP_PTR>::getObject() const
     return OObject(m_property->getObject(), kWrapExisting, this->getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

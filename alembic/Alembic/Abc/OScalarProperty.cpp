@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 OScalarProperty::OScalarProperty(const OCompoundProperty &parent, const std::string &name,
                                  const AbcA::DataType &dataType, const Argument &arg0, const Argument &arg1,
@@ -77,5 +78,6 @@ OCompoundProperty OScalarProperty::getParent() const
     return OCompoundProperty(m_property->getParent(), kWrapExisting, getErrorHandlerPolicy());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

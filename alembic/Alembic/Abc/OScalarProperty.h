@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A scalar property being written, untyped.
 class OScalarProperty : public OBasePropertyT<AbcA::ScalarPropertyWriterPtr>
@@ -35,6 +36,7 @@ protected:
               const Arguments &args, const std::string &interpretation);
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

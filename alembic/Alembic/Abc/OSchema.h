@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A schema being written: a compound property with "schema" (and
 // "schemaBaseType") metadata.
@@ -72,6 +73,7 @@ private:
     }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An object written through its schema. The object gets "schema",
 // "schemaObjTitle" and "schemaBaseType" metadata; the schema is created as
@@ -105,6 +106,7 @@ private:
     }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

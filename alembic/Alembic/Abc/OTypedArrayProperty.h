@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An array property of a known value type, being written. Its metadata gets
 // the traits' interpretation.
@@ -120,6 +121,7 @@ typedef OTypedArrayProperty<N2dTPTraits> ON2dArrayProperty;
 typedef OTypedArrayProperty<N3fTPTraits> ON3fArrayProperty;
 typedef OTypedArrayProperty<N3dTPTraits> ON3dArrayProperty;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A scalar property of a known value type, being written. Its metadata gets
 // the traits' interpretation.
@@ -117,6 +118,7 @@ typedef OTypedScalarProperty<N2dTPTraits> ON2dProperty;
 typedef OTypedScalarProperty<N3fTPTraits> ON3fProperty;
 typedef OTypedScalarProperty<N3dTPTraits> ON3dProperty;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 void SetSourceName(AbcA::MetaData &md, const std::string &sourceName)
 {
@@ -13,5 +14,6 @@ std::string GetSourceName(const AbcA::MetaData &md)
     return md.get("sourceName");
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An array sample of a known value type: a view of values it does not own
 // (samples handed out by readers keep their storage alive themselves).
@@ -102,6 +103,7 @@ ALEMBIC_ABC_DECLARE_TYPED_ARRAY_SAMPLE(N3dTPTraits, N3dArraySample)
 
 #undef ALEMBIC_ABC_DECLARE_TYPED_ARRAY_SAMPLE
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Whether a property header fits a typed property's traits: same kind and
 // POD, same extent unless the expected interpretation is empty, and under
@@ -28,6 +29,7 @@ inline bool TypedMetaDataMatches(const AbcA::MetaData &md, SchemaInterpMatching 
     return true;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 using Util::BooleanPODTraits;
 using Util::Uint8PODTraits;
@@ -23,6 +24,7 @@ using Util::WstringPODTraits;
 using Util::PODTraitsFromEnum;
 using Util::PODTraitsFromType;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Abc {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Traits of a typed property: POD, extent, interpretation and value type.
 // Typed properties are templates over these.
@@ -109,6 +110,7 @@ typedef Float16TPTraits HalfTPTraits;
 typedef Float32TPTraits FloatTPTraits;
 typedef Float64TPTraits DoubleTPTraits;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Abc
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An archive opened for reading.
 class ArchiveReader : private Util::noncopyable
@@ -30,6 +31,7 @@ public:
     virtual ArchiveReaderPtr asArchivePtr() = 0;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An archive being written. It is completed when the last handle to it (and
 // to everything in it) is released.
@@ -32,6 +33,7 @@ public:
     virtual int32_t getCompressionHint() const { return -1; }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An array property being read: an array of values per sample.
 class ArrayPropertyReader : public BasePropertyReader
@@ -38,6 +39,7 @@ public:
     { return getTimeSampling()->getNearIndex(t, index_t(getNumSamples())); }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

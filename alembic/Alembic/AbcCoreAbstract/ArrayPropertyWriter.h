@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ArrayPropertyWriter : public BasePropertyWriter
 {
@@ -21,6 +22,7 @@ public:
     virtual void setTimeSamplingIndex(uint32_t index) = 0;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 ArraySample::Key ArraySample::getKey() const
 {
@@ -57,5 +58,6 @@ ArraySamplePtr AllocateArraySample(const DataType &dataType, const Dimensions &d
     return ArraySamplePtr(owned, &owned->sample);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A view of array data: a pointer to numPoints * extent values (std::string /
 // std::wstring objects for string PODs), its type and dimensions. It does not
@@ -50,6 +51,7 @@ typedef Util::shared_ptr<ArraySample> ArraySamplePtr;
 // (numeric storage is left uninitialised for the reader to fill).
 ArraySamplePtr AllocateArraySample(const DataType &dataType, const Dimensions &dims);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Identifies an array sample's content: its byte count, POD and digest.
 struct ArraySampleKey
@@ -28,6 +29,7 @@ struct ArraySampleKey
     }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // What every property being read has in common.
 class BasePropertyReader : private Util::noncopyable
@@ -31,6 +32,7 @@ public:
     virtual CompoundPropertyReaderPtr asCompoundPtr();
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // What every property being written has in common. A property is completed
 // when its last handle is released.
@@ -31,6 +32,7 @@ public:
     virtual CompoundPropertyWriterPtr asCompoundPtr();
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

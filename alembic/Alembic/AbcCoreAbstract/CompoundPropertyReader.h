@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A compound property being read: a list of named sub-properties.
 class CompoundPropertyReader : public BasePropertyReader
@@ -30,6 +31,7 @@ public:
     virtual BasePropertyReaderPtr getProperty(const std::string &name);
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

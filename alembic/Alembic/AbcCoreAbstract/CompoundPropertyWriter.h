@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A compound property being written.
 class CompoundPropertyWriter : public BasePropertyWriter
@@ -26,6 +27,7 @@ public:
     virtual CompoundPropertyWriterPtr createCompoundProperty(const std::string &name, const MetaData &md) = 0;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The element type of a property: a POD and how many of them make one value.
 class DataType
@@ -42,6 +43,7 @@ inline std::ostream &operator<<(std::ostream &os, const DataType &dt)
     return os;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ArchiveReader;
 class ObjectReader;
@@ -34,6 +35,7 @@ typedef Util::shared_ptr<CompoundPropertyWriter> CompoundPropertyWriterPtr;
 typedef Util::shared_ptr<ScalarPropertyWriter> ScalarPropertyWriterPtr;
 typedef Util::shared_ptr<ArrayPropertyWriter> ArrayPropertyWriterPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace AbcU = ::Alembic::Util;
 using namespace ::Alembic::Util;
@@ -16,6 +17,7 @@ using namespace ::Alembic::Util;
 typedef Util::int64_t index_t;
 typedef Util::float64_t chrono_t;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

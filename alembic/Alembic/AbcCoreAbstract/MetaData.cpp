@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -107,5 +108,6 @@ bool MetaData::matchesOverlap(const MetaData &other) const
     return true;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic

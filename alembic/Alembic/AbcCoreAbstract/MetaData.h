@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A small dictionary of strings, serialized as "key1=value1;key2=value2".
 // There is no escaping: keys and values may hold neither ';' nor '='.
@@ -59,6 +60,7 @@ private:
     TokenMap m_tokens;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // What an object is: its name, full path and metadata.
 class ObjectHeader
@@ -31,6 +32,7 @@ private:
 
 typedef Util::shared_ptr<ObjectHeader> ObjectHeaderPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

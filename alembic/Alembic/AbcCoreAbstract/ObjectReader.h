@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An object of an archive being read: its header, properties and children.
 class ObjectReader : private Util::noncopyable
@@ -38,6 +39,7 @@ public:
     virtual bool getChildrenHash(Util::Digest &digest) { (void)digest; return false; }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

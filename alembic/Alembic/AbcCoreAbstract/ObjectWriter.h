@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An object being written.
 class ObjectWriter : private Util::noncopyable
@@ -33,6 +34,7 @@ public:
     virtual ObjectWriterPtr asObjectPtr() = 0;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

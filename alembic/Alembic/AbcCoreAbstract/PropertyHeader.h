@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum PropertyType
 {
@@ -57,6 +58,7 @@ private:
 
 typedef Util::shared_ptr<PropertyHeader> PropertyHeaderPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 ScalarPropertyReaderPtr BasePropertyReader::asScalarPtr() { return ScalarPropertyReaderPtr(); }
 ArrayPropertyReaderPtr BasePropertyReader::asArrayPtr() { return ArrayPropertyReaderPtr(); }
@@ -36,5 +37,6 @@ BasePropertyReaderPtr CompoundPropertyReader::getProperty(const std::string &nam
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic

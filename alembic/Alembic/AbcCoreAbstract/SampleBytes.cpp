@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 void SampleBytes(PlainOldDataType pod, const void *values, size_t count, std::string &out)
 {
@@ -43,5 +44,6 @@ void SampleDigest(PlainOldDataType pod, const std::string &bytes, size_t, Digest
     MurmurHash3_x64_128(bytes.data(), n, out);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A scalar property being read: one value of `extent` PODs per sample.
 class ScalarPropertyReader : public BasePropertyReader
@@ -31,6 +32,7 @@ public:
     { return getTimeSampling()->getNearIndex(t, index_t(getNumSamples())); }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

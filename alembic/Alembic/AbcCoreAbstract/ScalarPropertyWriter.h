@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ScalarPropertyWriter : public BasePropertyWriter
 {
@@ -22,6 +23,7 @@ public:
     virtual void setTimeSamplingIndex(uint32_t index) = 0;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 const chrono_t kTimeEpsilon = 1.0e-5;
@@ -216,5 +217,6 @@ bool TimeSampling::operator==(const TimeSampling &o) const
     return m_type == o.m_type && m_storedTimes == o.m_storedTimes;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A time sampling type plus its stored times: maps sample indices to times
 // and back (floor, ceil and nearest, within 1e-5 s).
@@ -45,6 +46,7 @@ private:
 typedef Util::shared_ptr<TimeSampling> TimeSamplingPtr;
 typedef std::vector<TimeSamplingPtr> TimeSamplingVec;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

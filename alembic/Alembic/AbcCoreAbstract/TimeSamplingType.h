@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcCoreAbstract {
+inline namespace ALEMBIC_VERSION_NS {
 
 // How samples are spread in time: uniform (one per cycle), cyclic (several
 // per cycle) or acyclic (every time given).
@@ -42,6 +43,7 @@ private:
 
 std::ostream &operator<<(std::ostream &os, const TimeSamplingType &t);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreAbstract
 } // namespace Alembic
 

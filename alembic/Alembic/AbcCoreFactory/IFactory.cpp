@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreFactory {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -68,5 +69,6 @@ Abc::IArchive IFactory::getArchive(const std::vector<std::string> &fileNames, Co
     return Abc::IArchive();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreFactory
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreFactory {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace Abc = ::Alembic::Abc;
 namespace AbcA = ::Alembic::AbcCoreAbstract;
@@ -57,6 +58,7 @@ private:
     std::string m_lastError;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreFactory
 } // namespace Alembic
 

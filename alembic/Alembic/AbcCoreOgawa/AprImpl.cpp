@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 AprImpl::AprImpl(AbcA::CompoundPropertyReaderPtr parent, Ogawa::IGroupPtr group, PropertyHeaderAndFriendsPtr header)
     : m_parent(parent), m_group(group), m_header(header)
@@ -61,5 +62,6 @@ void AprImpl::getAs(index_t i, void *into, PlainOldDataType pod)
     ConvertPODs(dt.getPod(), s->getData(), pod, into, s->size() * dt.getExtent());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

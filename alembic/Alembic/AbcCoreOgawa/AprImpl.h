@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An array property being read: data and dimensions children per stored sample.
 class AprImpl : public AbcA::ArrayPropertyReader, public enable_shared_from_this<AprImpl>
@@ -38,6 +39,7 @@ private:
     AbcA::ArraySamplePtr m_cached;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 ApwImpl::ApwImpl(shared_ptr<CpwImpl> parent, PropertyRecordPtr record)
     : m_parent(parent), m_record(record), m_store(parent->object().archive(), record, true)
@@ -41,5 +42,6 @@ void ApwImpl::setSample(const AbcA::ArraySample &sample)
     m_store.add(sample.getData(), count, dims);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 shared_ptr<ArImpl> ArImpl::open(const std::string &fileName, size_t numStreams, bool useMMap)
 {
@@ -78,5 +79,6 @@ index_t ArImpl::getMaxNumSamplesForTimeSamplingIndex(uint32_t index)
     return index < m_maxSamples.size() ? m_maxSamples[index] : index_t(-1);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 shared_ptr<AwImpl> AwImpl::create(const std::string &fileName, const AbcA::MetaData &metaData)
 {
@@ -116,5 +117,6 @@ void AwImpl::addShared(uint64_t size, int podClass, const Digest &digest, uint64
     m_shared[SharedKey{size, podClass, digest}] = std::make_pair(ref, valueCount);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

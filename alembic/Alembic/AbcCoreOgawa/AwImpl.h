@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OwData;
 
@@ -65,6 +66,7 @@ private:
 
 typedef shared_ptr<AwImpl> AwImplPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

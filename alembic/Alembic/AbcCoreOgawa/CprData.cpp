@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 CprData::CprData(const Ogawa::IGroupPtr &group, ArImpl &archive, const std::string &what) : m_group(group)
 {
@@ -42,5 +43,6 @@ Ogawa::IGroupPtr CprData::getGroup(size_t i, const char *kindMessage) const
     return g;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

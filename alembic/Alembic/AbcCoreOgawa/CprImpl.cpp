@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 CprImpl::CprImpl(AbcA::ObjectReaderPtr object, AbcA::CompoundPropertyReaderPtr parent, CprDataPtr data,
                  AbcA::PropertyHeaderPtr header)
@@ -75,5 +76,6 @@ AbcA::CompoundPropertyReaderPtr CprImpl::getCompoundProperty(size_t i)
     return std::make_shared<CprImpl>(m_object, shared_from_this(), data, h->header);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A compound property being read.
 class CprImpl : public AbcA::CompoundPropertyReader, public enable_shared_from_this<CprImpl>
@@ -40,6 +41,7 @@ private:
     AbcA::PropertyHeaderPtr m_header;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 const AbcA::PropertyHeader &CpwData::getPropertyHeader(size_t i) const
 {
@@ -62,5 +63,6 @@ uint64_t CpwData::write(AwImpl &archive)
     return archive.ogawa().addGroup(group);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

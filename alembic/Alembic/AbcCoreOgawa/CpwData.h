@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class AwImpl;
 
@@ -34,6 +35,7 @@ private:
     std::map<std::string, weak_ptr<AbcA::BasePropertyWriter>> m_writers;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

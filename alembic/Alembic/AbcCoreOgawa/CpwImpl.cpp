@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 CpwImpl::CpwImpl(shared_ptr<OwImpl> object, shared_ptr<CpwImpl> parent, CpwData *data,
                  AbcA::PropertyHeaderPtr header, PropertyRecordPtr record)
@@ -79,5 +80,6 @@ AbcA::CompoundPropertyWriterPtr CpwImpl::createCompoundProperty(const std::strin
     return w;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

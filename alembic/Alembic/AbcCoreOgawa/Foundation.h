@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace AbcA = ::Alembic::AbcCoreAbstract;
 using namespace ::Alembic::Util;
@@ -60,6 +61,7 @@ inline size_t StoredSlot(const PropertyHeaderAndFriends &h, index_t i)
     return size_t(idx - first + 1);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 OrData::OrData(const Ogawa::IGroupPtr &group, const std::string &fullName, ArImpl &archive)
     : m_group(group), m_fullName(fullName), m_archive(archive)
@@ -106,5 +107,6 @@ void OrData::parseAll()
     getTopCompound();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

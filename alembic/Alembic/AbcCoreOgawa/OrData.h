@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ArImpl;
 class CprData;
@@ -52,6 +53,7 @@ private:
 
 typedef shared_ptr<OrData> OrDataPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 OrImpl::OrImpl(shared_ptr<ArImpl> archive, AbcA::ObjectReaderPtr parent, OrDataPtr data,
                AbcA::ObjectHeaderPtr header)
@@ -41,5 +42,6 @@ AbcA::ObjectReaderPtr OrImpl::getChild(size_t i)
     return std::make_shared<OrImpl>(m_archive, shared_from_this(), data, h);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 void ValidateName(const std::string &name, const char *what)
 {
@@ -86,5 +87,6 @@ uint64_t OwData::write(AwImpl &archive, Digest &objectHash)
     return ref;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

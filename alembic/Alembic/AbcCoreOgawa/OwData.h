@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class AwImpl;
 
@@ -55,6 +56,7 @@ typedef shared_ptr<OwData> OwDataPtr;
 // Object and property names: non-empty, no '/'.
 void ValidateName(const std::string &name, const char *what);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 OwImpl::OwImpl(shared_ptr<AwImpl> archive, shared_ptr<OwImpl> parent, OwDataPtr data, size_t indexInParent)
     : m_archive(archive), m_parent(parent), m_data(data), m_index(indexInParent)
@@ -53,5 +54,6 @@ AbcA::ObjectWriterPtr OwImpl::createChild(const AbcA::ObjectHeader &header)
     return child;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

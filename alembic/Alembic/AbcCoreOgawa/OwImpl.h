@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class AwImpl;
 
@@ -38,6 +39,7 @@ private:
     size_t m_index;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -532,5 +533,6 @@ bool ReadSampleKey(const Ogawa::IData &data, const AbcA::DataType &dataType, Abc
     return true;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The whole payload of a blob (bounded by the file, which bounds the blob).
 std::string ReadAll(const Ogawa::IData &data);
@@ -45,6 +46,7 @@ void ConvertPODs(PlainOldDataType fromPod, const void *from, PlainOldDataType to
 // The stored key of a sample: byte count and digest.
 bool ReadSampleKey(const Ogawa::IData &data, const AbcA::DataType &dataType, AbcA::ArraySampleKey &key);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 AbcA::ArchiveWriterPtr WriteArchive::operator()(const std::string &fileName, const AbcA::MetaData &metaData) const
 {
@@ -15,5 +16,6 @@ AbcA::ArchiveReaderPtr ReadArchive::operator()(const std::string &fileName) cons
     return ArImpl::open(fileName, m_numStreams, m_useMMap);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

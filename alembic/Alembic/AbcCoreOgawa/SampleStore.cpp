@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -133,5 +134,6 @@ void SampleStore::close()
     m_archive.setMaxNumSamplesForTimeSamplingIndex(m_record->timeSamplingIndex, counted);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class AwImpl;
 
@@ -52,6 +53,7 @@ private:
     Digest m_running;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

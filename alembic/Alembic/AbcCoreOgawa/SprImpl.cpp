@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 SprImpl::SprImpl(AbcA::CompoundPropertyReaderPtr parent, Ogawa::IGroupPtr group, PropertyHeaderAndFriendsPtr header)
     : m_parent(parent), m_group(group), m_header(header)
@@ -22,5 +23,6 @@ void SprImpl::getSample(index_t i, void *into)
     ReadScalarSample(data, m_header->header->getDataType(), into, name);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

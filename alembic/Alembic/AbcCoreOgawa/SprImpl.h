@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A scalar property being read: one stored data child per stored sample.
 class SprImpl : public AbcA::ScalarPropertyReader, public enable_shared_from_this<SprImpl>
@@ -27,6 +28,7 @@ private:
     PropertyHeaderAndFriendsPtr m_header;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

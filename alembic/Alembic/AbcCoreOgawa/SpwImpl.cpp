@@ -6,6 +6,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 SpwImpl::SpwImpl(shared_ptr<CpwImpl> parent, PropertyRecordPtr record)
     : m_parent(parent), m_record(record), m_store(parent->object().archive(), record, false)
@@ -35,5 +36,6 @@ void SpwImpl::setSample(const void *sample)
     m_store.add(sample, dt.getExtent(), Dimensions(1));
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -162,5 +163,6 @@ std::string PropertyHashHeader(const PropertyRecord &rec)
     return out;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcCoreOgawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The archive-wide table of short metadata strings (indices 1..254).
 class MetaDataMap
@@ -49,6 +50,7 @@ void HashCombine(Digest &running, const Digest &next);
 // The header bytes that start a scalar or array property's hash.
 std::string PropertyHashHeader(const PropertyRecord &rec);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 Abc::IBox3dProperty GetIArchiveBounds(const IArchive &iArchive, const Argument &iArg0)
 {
@@ -18,5 +19,6 @@ Abc::OBox3dProperty CreateOArchiveBounds(const OArchive &iArchive, const Argumen
     return Abc::OBox3dProperty(archive.getTop().getProperties(), ".childBnds", iArg0);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

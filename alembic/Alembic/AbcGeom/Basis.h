@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum BasisType
 {
@@ -31,6 +32,7 @@ inline int32_t GetBasisStepForBasis(BasisType iBasis)
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

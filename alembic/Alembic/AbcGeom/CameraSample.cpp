@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void CameraSample::reset()
 {
@@ -70,5 +71,6 @@ Abc::M33d CameraSample::getFilmBackMatrix() const
     return result;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

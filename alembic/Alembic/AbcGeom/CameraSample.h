@@ -9,6 +9,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class CameraSample
 {
@@ -76,6 +77,7 @@ private:
     std::vector<FilmBackXformOp> m_ops;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 Abc::Box3d ComputeBoundsFromPositions(const AbcA::ArraySample &iPositions)
 {
@@ -18,5 +19,6 @@ Abc::Box3d ComputeBoundsFromPositions(const AbcA::ArraySample &iPositions)
     return bounds;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

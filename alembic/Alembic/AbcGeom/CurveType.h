@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum CurveType
 {
@@ -21,6 +22,7 @@ enum CurvePeriodicity
     kPeriodic = 1
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -1,10 +1,13 @@
 #ifndef ALEMBIC_ABCGEOM_FACESETEXCLUSIVITY_H
 #define ALEMBIC_ABCGEOM_FACESETEXCLUSIVITY_H
 
+#include <Alembic/Util/VersionNamespace.h>
+
 // Whether a face may belong to several face sets of one mesh.
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum FaceSetExclusivity
 {
@@ -12,6 +15,7 @@ enum FaceSetExclusivity
     kFaceSetExclusive = 1
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

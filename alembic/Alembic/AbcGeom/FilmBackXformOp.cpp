@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 FilmBackXformOp::FilmBackXformOp() { setType(kTranslateFilmBackOperation); }
 
@@ -105,5 +106,6 @@ Abc::M33d FilmBackXformOp::getMatrix() const
     return m;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

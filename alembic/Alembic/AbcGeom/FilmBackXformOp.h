@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum FilmBackXformOperationType
 {
@@ -53,6 +54,7 @@ private:
     std::vector<double> m_channels;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -38,6 +38,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace AbcA = ::Alembic::AbcCoreAbstract;
 using namespace ::Alembic::Abc;
@@ -75,6 +76,7 @@ inline void SetPropUsePrevIfNull(PROP &iProp, const SAMP &iSamp)
     else { iProp.setFromPrevious(); }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

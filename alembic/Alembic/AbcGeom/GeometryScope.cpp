@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 GeometryScope GetGeometryScope(const AbcA::MetaData &iMetaData)
 {
@@ -26,5 +27,6 @@ void SetGeometryScope(AbcA::MetaData &ioMetaData, GeometryScope iScope)
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum GeometryScope
 {
@@ -25,6 +26,7 @@ GeometryScope GetGeometryScope(const AbcA::MetaData &iMetaData);
 // Writes "geoScope" for iScope (nothing for kUnknownScope).
 void SetGeometryScope(AbcA::MetaData &ioMetaData, GeometryScope iScope);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void ICameraSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -123,5 +124,6 @@ void ICameraSchema::reset()
     Abc::ISchema<CameraSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

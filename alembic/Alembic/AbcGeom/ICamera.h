@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ICameraSchema : public Abc::ISchema<CameraSchemaInfo>
 {
@@ -71,6 +72,7 @@ private:
 typedef Abc::ISchemaObject<ICameraSchema> ICamera;
 typedef Util::shared_ptr<ICamera> ICameraPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

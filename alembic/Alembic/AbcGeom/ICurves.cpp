@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void ICurvesSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -103,5 +104,6 @@ bool ICurvesSchema::valid() const
            m_nVerticesProperty.valid() && m_basisAndTypeProperty.valid();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

@@ -14,6 +14,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ICurvesSchema : public IGeomBaseSchema<CurvesSchemaInfo>
 {
@@ -131,6 +132,7 @@ private:
 typedef Abc::ISchemaObject<ICurvesSchema> ICurves;
 typedef Util::shared_ptr<ICurves> ICurvesPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void IFaceSetSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -51,11 +52,13 @@ FaceSetExclusivity IFaceSetSchema::getFaceExclusivity() const
     return result;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void GetFaceSetNames(const IObject &iMesh, std::vector<std::string> &oNames)
 {
@@ -79,5 +82,6 @@ bool HasFaceSet(const IObject &iMesh, const std::string &iName)
     return header != nullptr && IFaceSet::matches(*header);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IFaceSetSchema : public IGeomBaseSchema<FaceSetSchemaInfo>
 {
@@ -98,6 +99,7 @@ typedef Util::shared_ptr<IFaceSet> IFaceSetPtr;
 void GetFaceSetNames(const IObject &iMesh, std::vector<std::string> &oNames);
 bool HasFaceSet(const IObject &iMesh, const std::string &iName);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

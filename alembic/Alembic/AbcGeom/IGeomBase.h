@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 template <class INFO>
 class IGeomBaseSchema : public Abc::ISchema<INFO>
@@ -151,6 +152,7 @@ public:
     }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 template <class TRAITS>
 class ITypedGeomParam
@@ -336,6 +337,7 @@ typedef ITypedGeomParam<N2dTPTraits> IN2dGeomParam;
 typedef ITypedGeomParam<N3fTPTraits> IN3fGeomParam;
 typedef ITypedGeomParam<N3dTPTraits> IN3dGeomParam;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

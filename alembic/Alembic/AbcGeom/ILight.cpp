@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void ILightSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -59,5 +60,6 @@ void ILightSchema::reset()
     Abc::ISchema<LightSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ILightSchema : public Abc::ISchema<LightSchemaInfo>
 {
@@ -59,6 +60,7 @@ private:
 typedef Abc::ISchemaObject<ILightSchema> ILight;
 typedef Util::shared_ptr<ILight> ILightPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void INuPatchSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -61,5 +62,6 @@ void INuPatchSchema::reset()
     IGeomBaseSchema<NuPatchSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

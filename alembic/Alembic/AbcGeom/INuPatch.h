@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class INuPatchSchema : public IGeomBaseSchema<NuPatchSchemaInfo>
 {
@@ -104,6 +105,7 @@ private:
 typedef Abc::ISchemaObject<INuPatchSchema> INuPatch;
 typedef Util::shared_ptr<INuPatch> INuPatchPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void IPointsSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -36,5 +37,6 @@ void IPointsSchema::get(Sample &oSample, const ISampleSelector &iSS) const
     ALEMBIC_ABCGEOM_CALL_END();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

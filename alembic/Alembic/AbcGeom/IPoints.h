@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IPointsSchema : public IGeomBaseSchema<PointsSchemaInfo>
 {
@@ -117,6 +118,7 @@ private:
 typedef Abc::ISchemaObject<IPointsSchema> IPoints;
 typedef Util::shared_ptr<IPoints> IPointsPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void IPolyMeshSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -113,5 +114,6 @@ bool IPolyMeshSchema::valid() const
            m_indicesProperty.valid() && m_countsProperty.valid();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

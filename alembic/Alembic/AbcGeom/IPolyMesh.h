@@ -12,6 +12,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IPolyMeshSchema : public IGeomBaseSchema<PolyMeshSchemaInfo>
 {
@@ -111,6 +112,7 @@ private:
 typedef Abc::ISchemaObject<IPolyMeshSchema> IPolyMesh;
 typedef Util::shared_ptr<IPolyMesh> IPolyMeshPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

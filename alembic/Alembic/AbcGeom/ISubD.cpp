@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 void ISubDSchema::init(const Argument &iArg0, const Argument &iArg1)
 {
@@ -159,5 +160,6 @@ bool ISubDSchema::valid() const
            m_faceIndicesProperty.valid() && m_faceCountsProperty.valid();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

@@ -13,6 +13,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class ISubDSchema : public IGeomBaseSchema<SubDSchemaInfo>
 {
@@ -165,6 +166,7 @@ private:
 typedef Abc::ISchemaObject<ISubDSchema> ISubD;
 typedef Util::shared_ptr<ISubD> ISubDPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

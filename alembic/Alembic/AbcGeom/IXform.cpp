@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -258,5 +259,6 @@ bool IXformSchema::getInheritsXforms(const ISampleSelector &iSS) const
     return result;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

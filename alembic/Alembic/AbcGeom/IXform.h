@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IXformSchema : public Abc::ISchema<XformSchemaInfo>
 {
@@ -71,6 +72,7 @@ private:
 typedef Abc::ISchemaObject<IXformSchema> IXform;
 typedef Util::shared_ptr<IXform> IXformPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

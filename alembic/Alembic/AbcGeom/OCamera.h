@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OCameraSchema : public Abc::OSchema<CameraSchemaInfo>
 {
@@ -56,6 +57,7 @@ private:
 typedef Abc::OSchemaObject<OCameraSchema> OCamera;
 typedef Util::shared_ptr<OCamera> OCameraPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 OCurvesSchema::OCurvesSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
                              const Argument &iArg0, const Argument &iArg1, const Argument &iArg2,
@@ -149,5 +150,6 @@ void OCurvesSchema::reset()
     OGeomBaseSchema<CurvesSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

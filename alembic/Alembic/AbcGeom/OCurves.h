@@ -14,6 +14,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OCurvesSchema : public OGeomBaseSchema<CurvesSchemaInfo>
 {
@@ -169,6 +170,7 @@ private:
 typedef Abc::OSchemaObject<OCurvesSchema> OCurves;
 typedef Util::shared_ptr<OCurves> OCurvesPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 OFaceSetSchema::OFaceSetSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
                                const Argument &iArg0, const Argument &iArg1, const Argument &iArg2,
@@ -88,5 +89,6 @@ void OFaceSetSchema::reset()
     OGeomBaseSchema<FaceSetSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

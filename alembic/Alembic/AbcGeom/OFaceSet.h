@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OFaceSetSchema : public OGeomBaseSchema<FaceSetSchemaInfo>
 {
@@ -74,6 +75,7 @@ private:
 typedef Abc::OSchemaObject<OFaceSetSchema> OFaceSet;
 typedef Util::shared_ptr<OFaceSet> OFaceSetPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

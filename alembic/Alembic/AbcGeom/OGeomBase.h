@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 template <class INFO>
 class OGeomBaseSchema : public Abc::OSchema<INFO>
@@ -86,6 +87,7 @@ protected:
     OCompoundProperty m_userProperties;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

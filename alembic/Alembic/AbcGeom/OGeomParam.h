@@ -12,6 +12,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 template <class TRAITS>
 class OTypedGeomParam
@@ -274,6 +275,7 @@ typedef OTypedGeomParam<N2dTPTraits> ON2dGeomParam;
 typedef OTypedGeomParam<N3fTPTraits> ON3fGeomParam;
 typedef OTypedGeomParam<N3dTPTraits> ON3dGeomParam;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

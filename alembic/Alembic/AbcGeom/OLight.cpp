@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 OLightSchema::OLightSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
                            const Argument &iArg0, const Argument &iArg1, const Argument &iArg2,
@@ -92,5 +93,6 @@ void OLightSchema::reset()
     Abc::OSchema<LightSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

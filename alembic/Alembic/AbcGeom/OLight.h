@@ -10,6 +10,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OLightSchema : public Abc::OSchema<LightSchemaInfo>
 {
@@ -49,6 +50,7 @@ private:
 typedef Abc::OSchemaObject<OLightSchema> OLight;
 typedef Util::shared_ptr<OLight> OLightPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

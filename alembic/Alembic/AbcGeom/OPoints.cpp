@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 OPointsSchema::OPointsSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
                              const Argument &iArg0, const Argument &iArg1, const Argument &iArg2,
@@ -118,5 +119,6 @@ void OPointsSchema::reset()
     OGeomBaseSchema<PointsSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

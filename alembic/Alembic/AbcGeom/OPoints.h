@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OPointsSchema : public OGeomBaseSchema<PointsSchemaInfo>
 {
@@ -101,6 +102,7 @@ private:
 typedef Abc::OSchemaObject<OPointsSchema> OPoints;
 typedef Util::shared_ptr<OPoints> OPointsPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 OPolyMeshSchema::OPolyMeshSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
                                  const Argument &iArg0, const Argument &iArg1, const Argument &iArg2,
@@ -165,5 +166,6 @@ void OPolyMeshSchema::reset()
     OGeomBaseSchema<PolyMeshSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

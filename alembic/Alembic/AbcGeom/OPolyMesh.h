@@ -13,6 +13,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OPolyMeshSchema : public OGeomBaseSchema<PolyMeshSchemaInfo>
 {
@@ -132,6 +133,7 @@ private:
 typedef Abc::OSchemaObject<OPolyMeshSchema> OPolyMesh;
 typedef Util::shared_ptr<OPolyMesh> OPolyMeshPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

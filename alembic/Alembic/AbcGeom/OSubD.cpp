@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 OSubDSchema::OSubDSchema(AbcA::CompoundPropertyWriterPtr iParent, const std::string &iName,
                          const Argument &iArg0, const Argument &iArg1, const Argument &iArg2,
@@ -231,5 +232,6 @@ void OSubDSchema::reset()
     OGeomBaseSchema<SubDSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

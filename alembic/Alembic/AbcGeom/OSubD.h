@@ -16,6 +16,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An integer rule no sample has set.
 static const int32_t ABC_GEOM_SUBD_NULL_INT_VALUE = INT_MIN;
@@ -214,6 +215,7 @@ private:
 typedef Abc::OSchemaObject<OSubDSchema> OSubD;
 typedef Util::shared_ptr<OSubD> OSubDPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OXformSchema : public Abc::OSchema<XformSchemaInfo>
 {
@@ -54,6 +55,7 @@ private:
 typedef Abc::OSchemaObject<OXformSchema> OXform;
 typedef Util::shared_ptr<OXform> OXformPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

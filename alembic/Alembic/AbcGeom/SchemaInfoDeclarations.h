@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 ALEMBIC_ABC_DECLARE_SCHEMA_INFO("AbcGeom_PolyMesh_v1", "AbcGeom_GeomBase_v1", ".geom", false, PolyMeshSchemaInfo);
 ALEMBIC_ABC_DECLARE_SCHEMA_INFO("AbcGeom_SubD_v1", "AbcGeom_GeomBase_v1", ".geom", false, SubDSchemaInfo);
@@ -19,6 +20,7 @@ ALEMBIC_ABC_DECLARE_SCHEMA_INFO("AbcGeom_Camera_v1", "", ".geom", true, CameraSc
 ALEMBIC_ABC_DECLARE_SCHEMA_INFO("AbcGeom_Light_v1", "", ".geom", true, LightSchemaInfo);
 ALEMBIC_ABC_DECLARE_SCHEMA_INFO("AbcGeom_GeomBase_v1", "", "", false, GeomBaseSchemaInfo);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

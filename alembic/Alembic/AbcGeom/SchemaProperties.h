@@ -9,6 +9,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The header has exactly the POD, extent and kind of the typed property.
 // (Typed matching skips the extent for types without an interpretation; a
@@ -49,6 +50,7 @@ PARAM OpenSchemaGeomParam(const ICompoundProperty &iSchema, const std::string &i
     return PARAM(iSchema, iName, iPolicy);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

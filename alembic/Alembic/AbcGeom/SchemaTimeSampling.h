@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Adds the sampling to the archive that holds the compound (or finds its twin).
 inline uint32_t AddTimeSampling(const OCompoundProperty &iCompound, const AbcA::TimeSampling &iTime)
@@ -29,6 +30,7 @@ inline uint32_t ResolveTimeSamplingIndex(const OCompoundProperty &iCompound, con
     return args.getTimeSamplingIndex();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -3,6 +3,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 IVisibilityProperty GetVisibilityProperty(const IObject &iObject)
 {
@@ -63,5 +64,6 @@ OVisibilityProperty CreateVisibilityProperty(const OObject &iObject, AbcA::TimeS
     return OVisibilityProperty(object.getProperties(), kVisibilityPropertyName, iTimeSampling);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

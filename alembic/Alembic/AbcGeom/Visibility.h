@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum ObjectVisibility
 {
@@ -38,6 +39,7 @@ OVisibilityProperty CreateVisibilityProperty(const OObject &iObject, uint32_t iT
 OVisibilityProperty CreateVisibilityProperty(const OObject &iObject,
                                              AbcA::TimeSamplingPtr iTimeSampling);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

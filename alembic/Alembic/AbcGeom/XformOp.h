@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 enum XformOperationType
 {
@@ -112,6 +113,7 @@ private:
 
 typedef std::vector<XformOp> XformOpVec;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic
 

@@ -4,6 +4,7 @@
 
 namespace Alembic {
 namespace AbcGeom {
+inline namespace ALEMBIC_VERSION_NS {
 
 XformSample::XformSample() : m_setWithOpStack(0), m_inherits(true) {}
 
@@ -247,5 +248,6 @@ void XformSample::reset()
     m_inherits = true;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcGeom
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -275,5 +276,6 @@ bool IMaterialSchema::NetworkNode::getConnection(const std::string &iInputName, 
     return false;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic

@@ -13,6 +13,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IMaterialSchema : public Abc::ISchema<MaterialSchemaInfo>
 {
@@ -108,6 +109,7 @@ private:
 typedef Abc::ISchemaObject<IMaterialSchema> IMaterial;
 typedef Util::shared_ptr<IMaterial> IMaterialPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 const char *MaterialAssignmentPropertyName() { return ".material.assign"; }
 
@@ -63,5 +64,6 @@ bool hasMaterial(Abc::ICompoundProperty iCompound, IMaterialSchema &oResult, con
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic

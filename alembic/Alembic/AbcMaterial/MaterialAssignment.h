@@ -9,6 +9,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Name of the assignment property.
 const char *MaterialAssignmentPropertyName();
@@ -29,6 +30,7 @@ bool hasMaterial(Abc::IObject iObject, IMaterialSchema &oResult, const std::stri
 bool hasMaterial(Abc::ICompoundProperty iCompound, IMaterialSchema &oResult,
                  const std::string &iPropName = ".material");
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 void ValidateName(const std::string &iName, const std::string &iWhat)
 {
@@ -37,5 +38,6 @@ void SplitNodeAndOutput(const std::string &iText, std::string &oNode, std::strin
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic

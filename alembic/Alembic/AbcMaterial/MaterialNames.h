@@ -11,6 +11,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Throws Alembic::Util::Exception for a name holding "." or "/".
 void ValidateName(const std::string &iName, const std::string &iWhat);
@@ -21,6 +22,7 @@ std::vector<std::string> SplitOnDots(const std::string &iText);
 // "node.output" -> ("node", "output"), split at the first "."; no dot -> ("node", "").
 void SplitNodeAndOutput(const std::string &iText, std::string &oNode, std::string &oOutput);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic
 

@@ -24,6 +24,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -294,5 +295,6 @@ void OMaterialSchema::reset()
     Abc::OSchema<MaterialSchemaInfo>::reset();
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic

@@ -14,6 +14,7 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 class OMaterialSchema : public Abc::OSchema<MaterialSchemaInfo>
 {
@@ -59,6 +60,7 @@ private:
 typedef Abc::OSchemaObject<OMaterialSchema> OMaterial;
 typedef Util::shared_ptr<OMaterial> OMaterialPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic
 

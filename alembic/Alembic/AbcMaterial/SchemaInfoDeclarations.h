@@ -7,11 +7,13 @@
 
 namespace Alembic {
 namespace AbcMaterial {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace AbcA = ::Alembic::AbcCoreAbstract;
 
 ALEMBIC_ABC_DECLARE_SCHEMA_INFO("AbcMaterial_Material_v1", "", ".material", false, MaterialSchemaInfo);
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace AbcMaterial
 } // namespace Alembic
 

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 using namespace ::Alembic::Util;
 
@@ -23,6 +24,7 @@ const uint16_t FORMAT_VERSION = 1;
 inline bool isDataRef(uint64_t ref) { return (ref & DATA_BIT) != 0; }
 inline uint64_t refPosition(uint64_t ref) { return ref & POSITION_MASK; }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 IArchive::IArchive(const std::string &fileName, size_t numStreams, bool useMMap)
 {
@@ -22,5 +23,6 @@ IArchive::IArchive(const std::string &fileName, size_t numStreams, bool useMMap)
     m_root = std::make_shared<IGroup>(m_streams, rootPos, shared_ptr<const IGroup>());
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An Ogawa file opened for reading: the header checked and the root group.
 class IArchive
@@ -25,6 +26,7 @@ private:
 
 typedef shared_ptr<IArchive> IArchivePtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 IData::IData(const IStreamsPtr &streams, uint64_t pos) : m_streams(streams), m_pos(pos), m_size(0)
 {
@@ -24,5 +25,6 @@ void IData::read(uint64_t n, void *out, uint64_t offset) const
     m_streams->read(m_pos + 8 + offset, n, out);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A data blob of an Ogawa file: a size and that many bytes.
 class IData
@@ -29,6 +30,7 @@ private:
 
 typedef shared_ptr<IData> IDataPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic
 

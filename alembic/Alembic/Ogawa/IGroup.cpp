@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 // Far deeper than any real hierarchy (each object or compound level is one
@@ -66,5 +67,6 @@ bool IGroup::getData(size_t i, IData &out) const
     return true;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic

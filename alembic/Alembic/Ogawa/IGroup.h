@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 class IGroup;
 typedef shared_ptr<IGroup> IGroupPtr;
@@ -49,6 +50,7 @@ private:
     size_t m_depth = 0;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic
 

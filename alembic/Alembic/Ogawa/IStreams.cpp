@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 const uint64_t kLargeRead = 64 * 1024;
@@ -69,5 +70,6 @@ void IStreams::read(uint64_t pos, uint64_t n, void *out) const
     }
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // Positioned, thread-safe reads of one file: memory-mapped, or with pread.
 // Every read is checked against the file size.
@@ -42,6 +43,7 @@ private:
 
 typedef shared_ptr<IStreams> IStreamsPtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Ogawa {
+inline namespace ALEMBIC_VERSION_NS {
 
 // An Ogawa file being written, append only. Data blobs are written when
 // added; a group is written once all its children are known, so children
@@ -48,6 +49,7 @@ private:
 
 typedef shared_ptr<OArchive> OArchivePtr;
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Ogawa
 } // namespace Alembic
 

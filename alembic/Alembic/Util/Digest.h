@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 // A 128-bit hash value, stored as its 16 bytes in file order.
 struct Digest
@@ -36,6 +37,7 @@ struct Digest
     bool operator<(const Digest &o) const { return std::memcmp(d, o.d, 16) < 0; }
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic
 

@@ -7,6 +7,7 @@
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The shape of an array sample: rank and the size along each axis.
 template <class T>
@@ -56,6 +57,7 @@ inline std::ostream &operator<<(std::ostream &os, const BaseDimensions<T> &d)
     return os << "}";
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic
 

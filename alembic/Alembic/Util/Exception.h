@@ -1,12 +1,15 @@
 #ifndef ALEMBIC_UTIL_EXCEPTION_H
 #define ALEMBIC_UTIL_EXCEPTION_H
 
+#include <Alembic/Util/VersionNamespace.h>
+
 #include <exception>
 #include <sstream>
 #include <string>
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The one exception type the library throws.
 class Exception : public std::exception
@@ -21,6 +24,7 @@ private:
     std::string m_what;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic
 

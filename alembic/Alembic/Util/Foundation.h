@@ -13,8 +13,11 @@
 
 #include <half.h>
 
+#include <Alembic/Util/VersionNamespace.h>
+
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 using std::shared_ptr;
 using std::weak_ptr;
@@ -66,6 +69,7 @@ public:
     noncopyable &operator=(const noncopyable &) = delete;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -73,5 +74,6 @@ void MurmurHash3_x64_128(const void *data, size_t len, Digest &out)
     out.words[1] = h2;
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic

@@ -8,6 +8,7 @@
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 // The storable element types. The numbering is the on-disk numbering.
 enum PlainOldDataType
@@ -146,6 +147,7 @@ inline std::ostream &operator<<(std::ostream &os, PlainOldDataType pod)
     return os << PODName(pod);
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic
 

@@ -2,6 +2,7 @@
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 namespace {
 
@@ -185,5 +186,6 @@ void SpookyHash::Hash128(const void *message, size_t length, uint64_t *hash1, ui
     *hash2 = h[1];
 }
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic

@@ -5,6 +5,7 @@
 
 namespace Alembic {
 namespace Util {
+inline namespace ALEMBIC_VERSION_NS {
 
 // 128-bit SpookyHash (version 2, Bob Jenkins, public domain), both seeds 0.
 // The incremental form gathers the message and hashes it on Final(); the
@@ -40,6 +41,7 @@ private:
     std::string m_data;
 };
 
+} // namespace ALEMBIC_VERSION_NS
 } // namespace Util
 } // namespace Alembic
 
