@@ -3,6 +3,8 @@
 #include "walk/OpenArchive.h"
 #include "callbacks/ProcArgs.h"
 
+#include <ArchiveWalkDepth.h>
+
 #include <Alembic/AbcGeom/All.h>
 
 #include <Imath/ImathBoxAlgo.h>
@@ -15,9 +17,9 @@ using namespace Alembic::AbcGeom;
 namespace
 {
 
-// Deeper than any real hierarchy: guards against an instance that stands
-// below its own source in a damaged archive.
-const int kMaxDepth = 512;
+// Also guards against an instance that stands below its own source in a
+// damaged archive.
+const int kMaxDepth = kMaxArchiveWalkDepth;
 
 // The Box3d of the property at time, or an empty box when it is not a Box3d
 // property or holds no sample.
@@ -62,10 +64,12 @@ void AccumulateBelow(const IObject& object, double time, Imath::Box3d* bounds, i
 {
     if (IsBoundedShape(object))
         AccumulateObjectBounds(object, time, bounds);
+    if (object.getNumChildren() == 0)
+        return;
     if (depth >= kMaxDepth)
     {
-        AiMsgWarning("[ABC] bounds: %s lies deeper than %i levels; what is below it is left out",
-                     object.getFullName().c_str(), kMaxDepth);
+        AiMsgWarning("[ABC] bounds: %s lies %i levels deep; what is below it is left out",
+                     object.getFullName().c_str(), depth);
         return;
     }
     for (size_t i = 0; i < object.getNumChildren(); ++i)

@@ -5,6 +5,7 @@
 #include "walk/SampleTimes.h"
 #include "writers/ShapeWriters.h"
 
+#include <ArchiveWalkDepth.h>
 #include <PathUtil.h>
 
 #include <Alembic/AbcGeom/All.h>
@@ -45,9 +46,9 @@ std::unique_ptr<MatrixSampleMap> TransformSamples(const IXformSchema& schema, co
 
 // Walks the child of parent named name and, as far as it is visible and on
 // the object path, everything below it. Writers run before the children of
-// their object are walked.
+// their object are walked. depth counts the objects above the child.
 void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, PathToken pathBegin,
-                PathToken pathEnd, const MatrixSampleMap* xformSamples)
+                PathToken pathEnd, const MatrixSampleMap* xformSamples, int depth)
 {
     // An instance presents the object it resolves to, under its own name.
     IObject child = parent.getChild(name);
@@ -59,7 +60,13 @@ void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, 
     std::unique_ptr<MatrixSampleMap> ownSamples;
     const MatrixSampleMap* samples = xformSamples;
 
-    if (IXform::matches(metaData, kStrictMatching))
+    if (metaData.get("schema").empty())
+    {
+        // An object without a schema only groups its children: no matrix, no
+        // visibility of its own.
+        next = child;
+    }
+    else if (IXform::matches(metaData, kStrictMatching))
     {
         IXform xform(child, kWrapExisting);
         if (!IsXformVisible(child, xform.getSchema(), args))
@@ -127,14 +134,22 @@ void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, 
         return;
     }
 
+    if (next.getNumChildren() == 0)
+        return;
+    if (depth + 1 >= kMaxArchiveWalkDepth)
+    {
+        AiMsgWarning("[ABC] %s lies %i levels deep; what is below it is left out", next.getFullName().c_str(),
+                     depth + 1);
+        return;
+    }
     if (pathBegin != pathEnd)
     {
         if (next.getChildHeader(*pathBegin))
-            WalkObject(next, *pathBegin, args, pathBegin + 1, pathEnd, samples);
+            WalkObject(next, *pathBegin, args, pathBegin + 1, pathEnd, samples, depth + 1);
         return;
     }
     for (size_t i = 0; i < next.getNumChildren(); ++i)
-        WalkObject(next, next.getChildHeader(i).getName(), args, pathBegin, pathEnd, samples);
+        WalkObject(next, next.getChildHeader(i).getName(), args, pathBegin, pathEnd, samples, depth + 1);
 }
 
 } // namespace
@@ -148,9 +163,9 @@ void WalkArchive(Alembic::Abc::IArchive& archive, ProcArgs& args)
     if (tokens.empty())
     {
         for (size_t i = 0; i < top.getNumChildren(); ++i)
-            WalkObject(top, top.getChildHeader(i).getName(), args, tokens.end(), tokens.end(), nullptr);
+            WalkObject(top, top.getChildHeader(i).getName(), args, tokens.end(), tokens.end(), nullptr, 0);
         return;
     }
     if (top.getChildHeader(tokens.front()))
-        WalkObject(top, tokens.front(), args, tokens.begin() + 1, tokens.end(), nullptr);
+        WalkObject(top, tokens.front(), args, tokens.begin() + 1, tokens.end(), nullptr, 0);
 }

@@ -6,6 +6,8 @@
 #include "overrides/ReadOverrides.h"
 #include "overrides/ShapeMatching.h"
 
+#include <ArchiveWalkDepth.h>
+
 #include <Alembic/AbcGeom/All.h>
 
 #include <algorithm>
@@ -16,9 +18,9 @@ using namespace Alembic::AbcGeom;
 namespace
 {
 
-// Deeper than any real hierarchy: guards against an instance that stands
-// below its own source in a damaged archive.
-const int kMaxDepth = 512;
+// Also guards against an instance that stands below its own source in a
+// damaged archive.
+const int kMaxDepth = kMaxArchiveWalkDepth;
 
 typedef std::vector<std::string>::const_iterator PathTokenIt;
 
@@ -133,10 +135,12 @@ struct InstancerWalk
             return;
         if (IPoints::matches(child.getMetaData(), kStrictMatching))
             SpawnChildren(child);
-        if (depth >= kMaxDepth)
+        if (child.getNumChildren() == 0)
+            return;
+        if (depth + 1 >= kMaxDepth)
         {
-            AiMsgWarning("[ABC] instancer: %s lies deeper than %i levels; what is below it is left out",
-                         child.getFullName().c_str(), kMaxDepth);
+            AiMsgWarning("[ABC] instancer: %s lies %i levels deep; what is below it is left out",
+                         child.getFullName().c_str(), depth + 1);
             return;
         }
         if (pathBegin != pathEnd)
