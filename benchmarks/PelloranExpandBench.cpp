@@ -1,25 +1,29 @@
-// Expansion benchmark of the Pelloran procedural: writes an archive of many
-// grid meshes (half of them repeating one content), expands it through kick
-// and prints the time per million faces written, the source nodes against the
-// instances, kick's peak memory, and the time abcbench needs to read the same
-// archive.
+// Expansion benchmark of the Pelloran procedural, through kick.
 //
-// usage: PelloranExpandBench [objects] [faces per object] [work folder]
-// kick, abcbench and the plug-ins are looked up beside this program
-// (bin/ and ../plugins/).
+// single:   one holder over a generated archive of many grid meshes (half of
+//           them repeating one content). Each round reads the whole archive
+//           in this process and then expands it through kick (less kick's own
+//           start-up, measured in the same round); the rounds alternate, and
+//           the median of expansion / read is the figure.
+// parallel: many holders at once, at several thread counts: holders over
+//           distinct generated archives (all work can run in parallel) and
+//           holders of one archive (one walk, the others re-instance it).
+//           Prints wall time, speed-up, walks done and source nodes.
+//
+// Everything is written to a temporary folder that is removed at the end.
+
+#include "BenchSupport.h"
+
+#include <ArchiveWalk.h>
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <map>
@@ -32,11 +36,31 @@ using namespace Alembic::AbcGeom;
 namespace
 {
 
-std::string Folder(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
+const char* const kUsage =
+    "usage: PelloranExpandBench [options]\n"
+    "\n"
+    "Expands generated archives through kick and the Pelloran procedural and\n"
+    "prints the figures and whether each goal is met. kick and the plug-ins are\n"
+    "taken from beside this program (bin/ and ../plugins/). Files go to a\n"
+    "temporary folder under $TMPDIR (or /tmp) that is removed afterwards.\n"
+    "\n"
+    "  --mode single|parallel|all   what to run (default all)\n"
+    "  single holder:\n"
+    "    --objects N        meshes in the archive (default 1000)\n"
+    "    --faces N          quads per mesh, rounded to a square (default 1024)\n"
+    "    --rounds N         alternating read and expansion rounds (default 5)\n"
+    "  parallel holders:\n"
+    "    --holders N        holders in each scene (default 64)\n"
+    "    --meshes N         meshes per archive (default 1000)\n"
+    "    --mesh-faces N     quads per mesh (default 16)\n"
+    "    --threads A,B,...  thread counts (default 1,4 and the number of cores)\n"
+    "    --repeats N        runs per figure, the best one counts (default 2)\n"
+    "  --help, -h           this text\n"
+    "\n"
+    "Goals: single, median expansion / read at most 3; parallel, holders over\n"
+    "distinct archives at least 0.53 x cores times faster on all cores than on\n"
+    "one thread, and holders of one archive walking it once with the same\n"
+    "source nodes at every thread count.\n";
 
 // A side x side grid of quads; lifted by height so that objects differ.
 void WriteGrid(OObject parent, const std::string& name, int side, float height)
@@ -66,7 +90,8 @@ void WriteGrid(OObject parent, const std::string& name, int side, float height)
                                                  Int32ArraySample(counts.data(), counts.size()), uvSample));
 }
 
-void WriteArchive(const std::string& path, int objects, int side)
+// objects grids under transforms; with repeated, even objects share one content.
+void WriteArchive(const std::string& path, int objects, int side, bool repeated, float lift)
 {
     OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
     OObject top = archive.getTop();
@@ -76,54 +101,23 @@ void WriteArchive(const std::string& path, int objects, int side)
         XformSample sample;
         sample.setTranslation(V3d(k % 40 * (side + 1.0), k / 40 * (side + 1.0), 0));
         xform.getSchema().set(sample);
-        // Even objects repeat one content; odd ones are all different.
-        WriteGrid(xform, "shape", side, k % 2 == 0 ? 1.0f : 1.0f + 0.001f * k);
+        const float height = repeated && k % 2 == 0 ? 1.0f : 1.0f + 0.001f * static_cast<float>(k + 1);
+        WriteGrid(xform, "shape", side, height + lift);
     }
 }
 
-struct Run
+std::string HolderBlock(const std::string& name, const std::string& archive)
 {
-    double seconds = 0;
-    long peakKb = 0;
-    int status = -1;
-    std::string output;
-};
+    return "procedural\n{\n name " + name + "\n dso \"Pelloran\"\n data \"-filename " + archive +
+           " -frame 1 -fps 24 -nameprefix " + name + "_\"\n load_at_init on\n}\n";
+}
 
-// Runs a command line, capturing its standard output, with its wall time and
-// the peak resident memory of the child.
-Run RunCommand(const std::vector<std::string>& argv)
+void WriteScene(const std::string& path, const std::vector<std::string>& holders, const std::vector<std::string>& archives)
 {
-    Run run;
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0)
-        return run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        dup2(pipeFd[1], 1);
-        close(pipeFd[0]);
-        close(pipeFd[1]);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    close(pipeFd[1]);
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFd[0], buffer, sizeof buffer)) > 0)
-        run.output.append(buffer, static_cast<size_t>(n));
-    close(pipeFd[0]);
-    int status = 0;
-    struct rusage usage;
-    wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakKb = usage.ru_maxrss;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    std::ofstream out(path);
+    out << "options\n{\n name options\n}\n\n";
+    for (size_t i = 0; i < holders.size(); ++i)
+        out << HolderBlock(holders[i], archives[i % archives.size()]);
 }
 
 // kick's "nodes by type" counts.
@@ -136,102 +130,278 @@ std::map<std::string, long> NodeCounts(const std::string& output)
     {
         std::istringstream words(line);
         long count = 0;
-        std::string type;
-        if (words >> count >> type)
+        std::string type, rest;
+        if (words >> count >> type && !(words >> rest))
             counts[type] = count;
     }
     return counts;
 }
 
-double ArchiveReadSeconds(const std::string& output)
+long CountOf(const std::map<std::string, long>& counts, const std::string& type)
 {
-    const size_t at = output.find("archive read");
-    if (at == std::string::npos)
-        return 0;
-    return std::atof(output.c_str() + at + std::string("archive read").size());
+    auto it = counts.find(type);
+    return it == counts.end() ? 0 : it->second;
+}
+
+// The procedural's summary line at info level says how each holder got its
+// nodes; these are the holders that walked their archive.
+long WalksDone(const std::string& output)
+{
+    long walks = 0;
+    std::istringstream in(output);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find("[ABC] ") != std::string::npos && line.find(": walked \"") != std::string::npos)
+            ++walks;
+    return walks;
+}
+
+struct Kick
+{
+    std::string program;
+    std::string plugins;
+
+    bench::Run Expand(const std::string& scene, int threads, int verbosity) const
+    {
+        return bench::RunCommand({program, "-i", scene, "-l", plugins, "-t", std::to_string(threads), "-v",
+                                  std::to_string(verbosity)});
+    }
+};
+
+bool Failed(const bench::Run& run, const char* what)
+{
+    if (run.status == 0)
+        return false;
+    std::fprintf(stderr, "PelloranExpandBench: kick failed on %s (status %d):\n%s", what, run.status,
+                 run.output.c_str());
+    return true;
+}
+
+int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, int facesPerObject, int rounds)
+{
+    const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(facesPerObject)))));
+    const long faces = static_cast<long>(objects) * side * side;
+    const std::string archive = folder.File("single.abc");
+    const std::string scene = folder.File("single.ass");
+    const std::string empty = folder.File("empty.ass");
+    const double writeStart = bench::Now();
+    WriteArchive(archive, objects, side, true, 0.0f);
+    std::printf("single holder\n");
+    std::printf("archive         %d objects, %ld faces (%d x %d quads each), half repeated, written in %.3f s\n",
+                objects, faces, side, side, bench::SecondsSince(writeStart));
+    WriteScene(scene, {"bench"}, {archive});
+    WriteScene(empty, {}, {archive});
+
+    std::vector<double> ratios, reads, expansions;
+    bench::Run last;
+    for (int round = 0; round < rounds; ++round)
+    {
+        const double readStart = bench::Now();
+        const AlembicTools::WalkCounts read = AlembicTools::ReadEverything(archive);
+        const double readSeconds = bench::SecondsSince(readStart);
+        if (read.failures)
+        {
+            std::fprintf(stderr, "PelloranExpandBench: %zu read failures in %s\n", read.failures, archive.c_str());
+            return 1;
+        }
+        const bench::Run baseline = kick.Expand(empty, 1, 1);
+        last = kick.Expand(scene, 1, 1);
+        if (Failed(baseline, "an empty scene") || Failed(last, "the single holder"))
+            return 1;
+        const double expandSeconds = std::max(0.0, last.seconds - baseline.seconds);
+        reads.push_back(readSeconds);
+        expansions.push_back(expandSeconds);
+        ratios.push_back(readSeconds > 0 ? expandSeconds / readSeconds : 0.0);
+    }
+    const std::map<std::string, long> counts = NodeCounts(last.output);
+    const double ratio = bench::Median(ratios);
+    std::printf("read            %.3f s median (this process: open and read every sample)\n", bench::Median(reads));
+    std::printf("expansion       %.3f s median (kick -t 1, less kick's start-up on an empty scene)\n",
+                bench::Median(expansions));
+    std::printf("per million     %.3f s per million faces\n",
+                bench::Median(expansions) * 1e6 / static_cast<double>(faces));
+    std::printf("expand / read   %.2f median of %d alternating rounds (", ratio, rounds);
+    for (size_t i = 0; i < ratios.size(); ++i)
+        std::printf("%s%.2f", i ? ", " : "", ratios[i]);
+    std::printf(")\n");
+    std::printf("source nodes    %ld for %ld instances (%d distinct contents)\n", CountOf(counts, "polymesh"),
+                CountOf(counts, "ginstance"), objects / 2 + 1);
+    std::printf("kick peak       %.1f MB resident\n", static_cast<double>(last.peakKb) / 1024.0);
+    char goal[96];
+    std::snprintf(goal, sizeof goal, "median expansion / read at most 3 (%.2f)", ratio);
+    return bench::PrintGoal(goal, ratio <= 3.0) ? 0 : 2;
+}
+
+struct ParallelFigure
+{
+    int threads = 0;
+    double seconds = 0; // less kick's start-up
+    double wall = 0;
+    long walks = 0;
+    long sources = 0;
+};
+
+int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, int meshes, int meshFaces,
+                const std::vector<long>& threadCounts, int repeats)
+{
+    const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(meshFaces)))));
+    const int cores = bench::Cores();
+    std::vector<std::string> names, distinct;
+    const double writeStart = bench::Now();
+    for (int h = 0; h < holders; ++h)
+    {
+        names.push_back("holder" + std::to_string(h));
+        distinct.push_back(folder.File("distinct" + std::to_string(h) + ".abc"));
+        WriteArchive(distinct.back(), meshes, side, false, static_cast<float>(h));
+    }
+    std::printf("parallel holders (%d cores)\n", cores);
+    std::printf("archives        %d of %d meshes (%d x %d quads each), written in %.3f s\n", holders, meshes, side,
+                side, bench::SecondsSince(writeStart));
+    const std::string distinctScene = folder.File("distinct.ass");
+    const std::string oneScene = folder.File("one.ass");
+    const std::string empty = folder.File("empty.ass");
+    WriteScene(distinctScene, names, distinct);
+    WriteScene(oneScene, names, {distinct.front()});
+    WriteScene(empty, {}, distinct);
+
+    bool allMet = true;
+    for (int oneArchive = 0; oneArchive < 2; ++oneArchive)
+    {
+        const std::string& scene = oneArchive ? oneScene : distinctScene;
+        std::printf("%s\n", oneArchive ? "one archive" : "distinct archives");
+        std::printf("  %-8s %10s %10s %8s %8s %10s\n", "threads", "wall s", "expand s", "speed-up", "walks", "sources");
+        std::vector<ParallelFigure> figures;
+        for (long threads : threadCounts)
+        {
+            ParallelFigure best;
+            best.threads = static_cast<int>(threads);
+            for (int r = 0; r < repeats; ++r)
+            {
+                const bench::Run baseline = kick.Expand(empty, static_cast<int>(threads), 2);
+                const bench::Run run = kick.Expand(scene, static_cast<int>(threads), 2);
+                if (Failed(baseline, "an empty scene") || Failed(run, scene.c_str()))
+                    return 1;
+                const double seconds = std::max(1e-6, run.seconds - baseline.seconds);
+                if (r == 0 || seconds < best.seconds)
+                {
+                    best.seconds = seconds;
+                    best.wall = run.seconds;
+                }
+                // Walks and sources must agree between repeats too: keep the worst.
+                best.walks = std::max(best.walks, WalksDone(run.output));
+                const long sources = CountOf(NodeCounts(run.output), "polymesh");
+                best.sources = r == 0 ? sources : (sources != best.sources ? -1 : sources);
+            }
+            figures.push_back(best);
+            std::printf("  %-8d %10.3f %10.3f %8.2f %8ld %10ld\n", best.threads, best.wall, best.seconds,
+                        figures.front().seconds / best.seconds, best.walks, best.sources);
+        }
+        if (!oneArchive)
+        {
+            // Speed-up on all cores against one thread.
+            const ParallelFigure* one = nullptr;
+            const ParallelFigure* all = nullptr;
+            for (const ParallelFigure& f : figures)
+            {
+                if (f.threads == 1)
+                    one = &f;
+                if (f.threads == cores)
+                    all = &f;
+            }
+            if (one && all)
+            {
+                char text[160];
+                std::snprintf(text, sizeof text,
+                              "distinct archives at least %.2f times faster at -t %d than at -t 1 (%.2f)", 0.53 * cores,
+                              cores, one->seconds / all->seconds);
+                allMet &= bench::PrintGoal(text, one->seconds / all->seconds >= 0.53 * cores);
+            }
+            else
+                std::printf("goal            distinct archives: not measured (give --threads with 1 and %d)\n", cores);
+            bool sourcesEqual = true;
+            for (const ParallelFigure& f : figures)
+                sourcesEqual &= f.sources == static_cast<long>(holders) * meshes;
+            allMet &= bench::PrintGoal("distinct archives: one source node per mesh at every thread count",
+                                       sourcesEqual);
+        }
+        else
+        {
+            bool once = true, sameSources = true;
+            for (const ParallelFigure& f : figures)
+            {
+                once &= f.walks == 1;
+                sameSources &= f.sources == figures.front().sources && f.sources >= 0;
+            }
+            allMet &= bench::PrintGoal("one archive walked once at every thread count", once);
+            allMet &= bench::PrintGoal("one archive: the same source nodes at every thread count", sameSources);
+        }
+    }
+    return allMet ? 0 : 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int objects = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int facesPerObject = argc > 2 ? std::atoi(argv[2]) : 1024;
-    const std::string work = argc > 3 ? argv[3] : ".";
-    const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(facesPerObject)))));
-    const long faces = static_cast<long>(objects) * side * side;
+    bench::Arguments args(argc, argv,
+                          {"mode", "objects", "faces", "rounds", "holders", "meshes", "mesh-faces", "threads",
+                           "repeats"},
+                          {"help"});
+    if (args.Has("help") && args.ok())
+    {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const int cores = bench::Cores();
+    const std::string mode = args.Text("mode", "all");
+    const int objects = static_cast<int>(args.Integer("objects", 1000, 1, 1000000));
+    const int faces = static_cast<int>(args.Integer("faces", 1024, 1, 1000000));
+    const int rounds = static_cast<int>(args.Integer("rounds", 5, 1, 100));
+    const int holders = static_cast<int>(args.Integer("holders", 64, 1, 4096));
+    const int meshes = static_cast<int>(args.Integer("meshes", 1000, 1, 100000));
+    const int meshFaces = static_cast<int>(args.Integer("mesh-faces", 16, 1, 1000000));
+    std::vector<long> threads = {1, 4, cores};
+    threads.erase(std::unique(threads.begin(), threads.end()), threads.end());
+    threads = args.IntegerList("threads", threads, 1, 1024);
+    const int repeats = static_cast<int>(args.Integer("repeats", 2, 1, 20));
+    if (args.ok() && mode != "single" && mode != "parallel" && mode != "all")
+    {
+        std::fprintf(stderr, "%sPelloranExpandBench: --mode needs single, parallel or all, not \"%s\"\n", kUsage,
+                     mode.c_str());
+        return 2;
+    }
+    if (!args.ok())
+    {
+        std::fprintf(stderr, "%sPelloranExpandBench: %s\n", kUsage, args.error().c_str());
+        return 2;
+    }
 
-    const std::string bin = Folder(argv[0]);
-    const std::string kick = bin + "/kick";
-    const std::string abcbench = bin + "/abcbench";
-    const std::string plugins = bin + "/../plugins";
-    const std::string archive = work + "/pelloran_bench.abc";
-    const std::string scene = work + "/pelloran_bench.ass";
-    const std::string emptyScene = work + "/pelloran_bench_empty.ass";
-
+    const std::string bin = bench::ProgramFolder();
+    const Kick kick{bin + "/kick", bin + "/../plugins"};
+    if (access(kick.program.c_str(), X_OK) != 0)
+    {
+        std::fprintf(stderr, "PelloranExpandBench: no kick beside this program (%s)\n", kick.program.c_str());
+        return 1;
+    }
+    bench::TempFolder folder("PelloranExpandBench");
+    if (!folder.ok())
+    {
+        std::fprintf(stderr, "PelloranExpandBench: cannot make a temporary folder\n");
+        return 1;
+    }
     try
     {
-        const auto start = std::chrono::steady_clock::now();
-        WriteArchive(archive, objects, side);
-        std::printf("archive         %s: %d objects, %ld faces (%d x %d quads each), half repeated\n",
-                    archive.c_str(), objects, faces, side, side);
-        std::printf("written in      %.3f s\n",
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        int status = 0;
+        if (mode == "single" || mode == "all")
+            status = std::max(status, RunSingle(kick, folder, objects, faces, rounds));
+        if (status != 1 && (mode == "parallel" || mode == "all"))
+            status = std::max(status, RunParallel(kick, folder, holders, meshes, meshFaces, threads, repeats));
+        // 0: every goal met; 2: a goal missed; 1: the benchmark could not run.
+        return status;
     }
     catch (const std::exception& e)
     {
-        std::fprintf(stderr, "cannot write %s: %s\n", archive.c_str(), e.what());
+        std::fprintf(stderr, "PelloranExpandBench: %s\n", e.what());
         return 1;
     }
-    {
-        std::ofstream out(scene);
-        out << "options\n{\n name options\n}\n\nprocedural\n{\n name bench\n dso \"Pelloran\"\n data \"-filename "
-            << archive << " -frame 1 -fps 24\"\n load_at_init on\n}\n";
-    }
-
-    {
-        std::ofstream out(emptyScene);
-        out << "options\n{\n name options\n}\n";
-    }
-    // kick's own start-up and plug-in loading, taken off the expansion time.
-    // Best of three runs each, as the machine may be busy.
-    Run baseline, expansion;
-    for (int attempt = 0; attempt < 3; ++attempt)
-    {
-        const Run b = RunCommand({kick, "-i", emptyScene, "-l", plugins, "-t", "1", "-v", "1"});
-        const Run e = RunCommand({kick, "-i", scene, "-l", plugins, "-t", "1", "-v", "1"});
-        if (attempt == 0 || b.seconds < baseline.seconds)
-            baseline = b;
-        if (attempt == 0 || e.status != 0 || e.seconds < expansion.seconds)
-            expansion = e;
-        if (e.status != 0)
-            break;
-    }
-    if (expansion.status != 0)
-    {
-        std::fprintf(stderr, "kick failed (status %d):\n%s", expansion.status, expansion.output.c_str());
-        return 1;
-    }
-    const std::map<std::string, long> counts = NodeCounts(expansion.output);
-    const long sources = counts.count("polymesh") ? counts.at("polymesh") : 0;
-    const long instances = counts.count("ginstance") ? counts.at("ginstance") : 0;
-    const double expandSeconds = std::max(0.0, expansion.seconds - baseline.seconds);
-    std::printf("expansion       %.3f s through kick, %.3f s without kick's start-up (%.3f s), best of 3\n", expansion.seconds,
-                expandSeconds, baseline.seconds);
-    std::printf("per million     %.3f s per million faces\n", expandSeconds * 1e6 / static_cast<double>(faces));
-    std::printf("source nodes    %ld for %ld instances (%d distinct contents expected)\n", sources, instances,
-                objects / 2 + 1);
-    std::printf("kick peak       %.1f MB resident\n", static_cast<double>(expansion.peakKb) / 1024.0);
-
-    if (access(abcbench.c_str(), X_OK) == 0)
-    {
-        const Run read = RunCommand({abcbench, archive});
-        const double readSeconds = ArchiveReadSeconds(read.output);
-        std::printf("abcbench read   %.3f s (open and read everything)\n", readSeconds);
-        if (readSeconds > 0)
-            std::printf("expand / read   %.2f (goal: at most 3)\n", expandSeconds / readSeconds);
-    }
-    else
-        std::printf("abcbench read   not built\n");
-    return 0;
 }
