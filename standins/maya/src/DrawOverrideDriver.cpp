@@ -48,7 +48,6 @@ void resetViewport2()
 {
     setViewport2RendererAvailable(true);
     setDrawAPI(MHWRender::kOpenGL);
-    clearGeometryDrawDirtyCalls();
     resetGeometryUtilitiesAnswers();
     clearDrawRegistry();
 }

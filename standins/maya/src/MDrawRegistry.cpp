@@ -2,7 +2,7 @@
 #include <maya/MDrawRegistry.h>
 
 #include "MayaViewport2Testing.h"
-#include "ViewportFailures.h"
+#include "StandinRecorder.h"
 
 #include <algorithm>
 
@@ -24,6 +24,7 @@ std::vector<mayatest::RegisteredDrawOverride>::iterator find(const std::string& 
 
 MStatus failure(const char* text)
 {
+    mayastandin::recordLastCallFailed();
     MStatus status(MStatus::kFailure);
     status.setErrorString(text);
     return status;
@@ -36,11 +37,15 @@ namespace MHWRender {
 MStatus MDrawRegistry::registerDrawOverrideCreator(const MString& drawClassification, const MString& registrantId,
                                                    DrawOverrideCreator creator)
 {
-    MStatus status = mayastandin::viewportCallStatus("MDrawRegistry::registerDrawOverrideCreator");
-    if (!status) return status;
-    if (!creator) return failure("no creator");
     const std::string classification = drawClassification.asChar();
     const std::string registrant = registrantId.asChar();
+    mayastandin::recordCall("MDrawRegistry::registerDrawOverrideCreator", classification + " " + registrant);
+    MStatus status = mayastandin::injectedStatus("MDrawRegistry::registerDrawOverrideCreator");
+    if (!status) {
+        mayastandin::recordLastCallFailed();
+        return status;
+    }
+    if (!creator) return failure("no creator");
     if (find(classification, registrant) != registry().end()) return failure("already registered");
     registry().push_back({classification, registrant, creator});
     return MStatus::kSuccess;
@@ -48,8 +53,13 @@ MStatus MDrawRegistry::registerDrawOverrideCreator(const MString& drawClassifica
 
 MStatus MDrawRegistry::deregisterDrawOverrideCreator(const MString& drawClassification, const MString& registrantId)
 {
-    MStatus status = mayastandin::viewportCallStatus("MDrawRegistry::deregisterDrawOverrideCreator");
-    if (!status) return status;
+    mayastandin::recordCall("MDrawRegistry::deregisterDrawOverrideCreator",
+                            std::string(drawClassification.asChar()) + " " + registrantId.asChar());
+    MStatus status = mayastandin::injectedStatus("MDrawRegistry::deregisterDrawOverrideCreator");
+    if (!status) {
+        mayastandin::recordLastCallFailed();
+        return status;
+    }
     auto it = find(drawClassification.asChar(), registrantId.asChar());
     if (it == registry().end()) return failure("not registered");
     registry().erase(it);

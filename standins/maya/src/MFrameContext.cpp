@@ -3,7 +3,7 @@
 #include <maya/MFrameContext.h>
 
 #include "MayaViewport2Testing.h"
-#include "ViewportFailures.h"
+#include "StandinRecorder.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ MFrameContext::~MFrameContext() = default;
 
 MMatrix MFrameContext::getMatrix(MatrixType mtype, MStatus* ReturnStatus) const
 {
-    MStatus status = mayastandin::viewportCallStatus("MFrameContext::getMatrix");
+    MStatus status = mayastandin::injectedStatus("MFrameContext::getMatrix");
     if (status && mFailingMatrices.count(mtype)) status = MStatus::kFailure;
     if (!status) {
         if (ReturnStatus) *ReturnStatus = status;
@@ -54,7 +54,7 @@ unsigned int MFrameContext::getDisplayStyle() const { return mDisplayStyle; }
 
 MStatus MFrameContext::getViewportDimensions(int& originX, int& originY, int& width, int& height) const
 {
-    MStatus status = mayastandin::viewportCallStatus("MFrameContext::getViewportDimensions");
+    MStatus status = mayastandin::injectedStatus("MFrameContext::getViewportDimensions");
     if (!status) return status;
     originX = mViewport[0];
     originY = mViewport[1];
@@ -68,7 +68,7 @@ MDrawContext::~MDrawContext() = default;
 
 unsigned int MDrawContext::numberOfActiveLights(LightFilter lightFilter, MStatus* ReturnStatus) const
 {
-    MStatus status = mayastandin::viewportCallStatus("MDrawContext::numberOfActiveLights");
+    MStatus status = mayastandin::injectedStatus("MDrawContext::numberOfActiveLights");
     if (status && mLightCountFails) status = MStatus::kFailure;
     if (ReturnStatus) *ReturnStatus = status;
     if (!status) return 0;
@@ -80,7 +80,7 @@ MStatus MDrawContext::getLightInformation(unsigned int lightNumber, MFloatPointA
                                           MFloatVector& direction, float& intensity, MColor& color,
                                           bool& hasDirection, bool& hasPosition, LightFilter lightFilter) const
 {
-    MStatus status = mayastandin::viewportCallStatus("MDrawContext::getLightInformation");
+    MStatus status = mayastandin::injectedStatus("MDrawContext::getLightInformation");
     if (!status) return status;
     const unsigned int count = static_cast<unsigned int>(mLights.size());
     const unsigned int visible = lightFilter == kFilteredToLightLimit ? std::min(count, mLightLimit) : count;

@@ -3,7 +3,7 @@
 #include <maya/MHWGeometryUtilities.h>
 
 #include "MayaViewport2Testing.h"
-#include "ViewportFailures.h"
+#include "StandinRecorder.h"
 
 #include <map>
 #include <set>
@@ -37,7 +37,7 @@ MColor MGeometryUtilities::wireframeColor(const MDagPath& path)
 DisplayStatus MGeometryUtilities::displayStatus(const MDagPath& path, MStatus* returnStatus)
 {
     const std::string name = path.fullPathName().asChar();
-    MStatus status = mayastandin::viewportCallStatus("MGeometryUtilities::displayStatus");
+    MStatus status = mayastandin::injectedStatus("MGeometryUtilities::displayStatus");
     if (status && answers().failingStatuses.count(name)) status = MStatus::kFailure;
     if (returnStatus) *returnStatus = status;
     if (!status) return kNoStatus;

@@ -3,13 +3,13 @@
 #include <maya/MViewport2Renderer.h>
 
 #include "MayaViewport2Testing.h"
+#include "StandinRecorder.h"
 
 namespace {
 
 struct RendererState {
     bool available = true;
     MHWRender::DrawAPI api = MHWRender::kOpenGL;
-    std::vector<mayatest::GeometryDrawDirtyCall> dirtyCalls;
 };
 
 RendererState& rendererState()
@@ -36,7 +36,7 @@ unsigned int MRenderer::drawAPIVersion() const { return rendererState().api == k
 
 void MRenderer::setGeometryDrawDirty(MObject obj, bool topologyChanged)
 {
-    rendererState().dirtyCalls.push_back({obj, topologyChanged});
+    mayastandin::noteGeometryDrawDirty(obj, topologyChanged);
 }
 
 }  // namespace MHWRender
@@ -45,7 +45,5 @@ namespace mayatest {
 
 void setViewport2RendererAvailable(bool available) { rendererState().available = available; }
 void setDrawAPI(MHWRender::DrawAPI api) { rendererState().api = api; }
-const std::vector<GeometryDrawDirtyCall>& geometryDrawDirtyCalls() { return rendererState().dirtyCalls; }
-void clearGeometryDrawDirtyCalls() { rendererState().dirtyCalls.clear(); }
 
 }  // namespace mayatest

@@ -65,13 +65,8 @@ private:
 void setViewport2RendererAvailable(bool available);
 void setDrawAPI(MHWRender::DrawAPI api);
 
-// MRenderer::setGeometryDrawDirty calls, in order.
-struct GeometryDrawDirtyCall {
-    MObject node;
-    bool topologyChanged;
-};
-const std::vector<GeometryDrawDirtyCall>& geometryDrawDirtyCalls();
-void clearGeometryDrawDirtyCalls();
+// MRenderer::setGeometryDrawDirty calls are counted and logged by the
+// recorders (geometryDrawDirtyCount, geometryDrawDirtyLog in MayaStandin.h).
 
 // MGeometryUtilities answers, keyed by the path's full path name. Unscripted
 // paths: colour (0, 0.016, 0.376, 1) (Maya's dormant wireframe), status kDormant.
@@ -122,7 +117,7 @@ private:
     MHWRender::MUserData* mUserData = nullptr;
 };
 
-// Renderer, geometry utilities, dirty calls and registry back to the start.
+// Renderer, geometry utilities and registry back to the start.
 void resetViewport2();
 
 }  // namespace mayatest
