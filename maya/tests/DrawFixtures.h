@@ -2,6 +2,12 @@
 // Small archives for the drawing tests, written with the project's writer
 // into a temporary folder of the test, and the offscreen OpenGL set-up.
 
+#ifndef GL_GLEXT_PROTOTYPES
+#define GL_GLEXT_PROTOTYPES 1
+#endif
+#include <GL/gl.h>
+#include <GL/glext.h>
+
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>
 
