@@ -20,7 +20,7 @@ for src in $(find "${root}/alembic/Alembic" -name '*.cpp' | sort) \
     "${cxx}" "${flags[@]}" -c "${src}" -o "${obj}" &
   fi
   objs+=("${obj}")
-  while [ "$(jobs -r | wc -l)" -ge 8 ]; do wait -n; done
+  while [ "$(jobs -r | wc -l)" -ge 6 ]; do wait -n; done
 done
 wait
 "${cxx}" -fsanitize=fuzzer,address,undefined "${objs[@]}" -lImath-3_1 -lpthread -o "${out}/abc_reader_fuzzer"

@@ -1,7 +1,9 @@
 #include <Alembic/AbcCoreFactory/IFactory.h>
 #include <Alembic/AbcCoreOgawa/ReadWrite.h>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Alembic {
 namespace AbcCoreFactory {
@@ -12,12 +14,14 @@ namespace {
 bool startsWithHDF5Signature(const std::string &fileName)
 {
     static const unsigned char sig[8] = {0x89, 'H', 'D', 'F', '\r', '\n', 0x1a, '\n'};
-    std::FILE *f = std::fopen(fileName.c_str(), "rb");
-    if (!f) { return false; }
+    // Not blocking, and regular files only: a FIFO at the path is not waited on.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) { return false; }
+    struct stat st;
     unsigned char buf[8] = {0};
-    const size_t n = std::fread(buf, 1, 8, f);
-    std::fclose(f);
-    return n == 8 && std::memcmp(buf, sig, 8) == 0;
+    const bool got = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::pread(fd, buf, 8, 0) == 8;
+    ::close(fd);
+    return got && std::memcmp(buf, sig, 8) == 0;
 }
 
 } // namespace

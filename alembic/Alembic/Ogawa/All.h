@@ -2,6 +2,7 @@
 #define ALEMBIC_OGAWA_ALL_H
 
 #include <Alembic/Ogawa/Foundation.h>
+#include <Alembic/Ogawa/FileKind.h>
 #include <Alembic/Ogawa/IStreams.h>
 #include <Alembic/Ogawa/IData.h>
 #include <Alembic/Ogawa/IGroup.h>

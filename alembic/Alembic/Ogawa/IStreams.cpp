@@ -1,3 +1,4 @@
+#include <Alembic/Ogawa/FileKind.h>
 #include <Alembic/Ogawa/IStreams.h>
 
 #include <cerrno>
@@ -18,15 +19,25 @@ const uint64_t kMaxMappedSize = 64ULL << 20;
 IStreams::IStreams(const std::string &fileName, size_t numStreams, bool useMMap)
     : m_fileName(fileName), m_numStreams(numStreams ? numStreams : 1), m_fd(-1), m_size(0), m_map(nullptr)
 {
-    m_fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking, so that a FIFO or a device at the path is
+    // refused below instead of hanging the open.
+    m_fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0) { ABCA_THROW("Cannot open " << fileName << ": " << std::strerror(errno)); }
     struct stat st;
-    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(m_fd, &st) != 0)
+    {
+        const int err = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        ABCA_THROW("Cannot open " << fileName << ": " << std::strerror(err));
+    }
+    if (const char *kind = NonRegularFileKind(st.st_mode))
     {
         ::close(m_fd);
         m_fd = -1;
-        ABCA_THROW("Not a regular file: " << fileName);
+        ABCA_THROW("Cannot open " << fileName << ": it is " << kind);
     }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
     m_size = uint64_t(st.st_size);
     // Large files are read with pread only: a mapping would count every
     // page it touched (whole large pages) towards the reader's memory.

@@ -1,7 +1,10 @@
+#include <Alembic/Ogawa/FileKind.h>
 #include <Alembic/Ogawa/OArchive.h>
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,23 +12,98 @@ namespace Alembic {
 namespace Ogawa {
 inline namespace ALEMBIC_VERSION_NS {
 
+namespace {
+
+// The path a symbolic link leads to, links followed to their end: the
+// archive replaces the file a link names and the link stays.
+std::string followLinks(const std::string &fileName)
+{
+    std::string path = fileName;
+    for (int hops = 0; hops < 40; ++hops)
+    {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) { return path; }
+        char target[PATH_MAX + 1];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof(target));
+        if (n <= 0 || size_t(n) >= sizeof(target))
+        {
+            ABCA_THROW("Cannot create " << fileName << ": the symbolic link " << path << " cannot be read");
+        }
+        std::string next(target, size_t(n));
+        const size_t slash = path.rfind('/');
+        if (next[0] != '/' && slash != std::string::npos) { next = path.substr(0, slash + 1) + next; }
+        path = next;
+    }
+    ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(ELOOP));
+}
+
+bool inGroup(gid_t gid)
+{
+    if (gid == ::getegid()) { return true; }
+    const int n = ::getgroups(0, nullptr);
+    if (n <= 0) { return false; }
+    std::vector<gid_t> groups(static_cast<size_t>(n));
+    const int got = ::getgroups(n, groups.data());
+    for (int i = 0; i < got; ++i)
+    {
+        if (groups[size_t(i)] == gid) { return true; }
+    }
+    return false;
+}
+
+// Whether the file's mode lets this process write it. Root passes every
+// permission check, so for root the mode must grant writing to someone: a
+// file made read-only is never replaced.
+bool modeAllowsWriting(const struct stat &st)
+{
+    const uid_t uid = ::geteuid();
+    if (uid == 0) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
+    if (st.st_uid == uid) { return (st.st_mode & S_IWUSR) != 0; }
+    if (inGroup(st.st_gid)) { return (st.st_mode & S_IWGRP) != 0; }
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
+// Throws when what stands at `path` must not be replaced by an archive:
+// anything but a regular file (a folder, a device, a FIFO, a socket), or a
+// file whose mode denies writing. Nothing there is fine. Returns whether a
+// file is there, with its status.
+bool checkReplaceable(const std::string &fileName, const std::string &path, struct stat &st)
+{
+    if (::lstat(path.c_str(), &st) != 0) { return false; }
+    const char *kind = NonRegularFileKind(st.st_mode);
+    if (kind) { ABCA_THROW("Cannot create " << fileName << ": " << path << " is " << kind); }
+    if (!modeAllowsWriting(st))
+    {
+        ABCA_THROW("Cannot create " << fileName << ": " << path << " is write-protected (mode " << std::oct
+                   << (st.st_mode & 07777) << std::dec << ")");
+    }
+    return true;
+}
+
+} // namespace
+
 OArchive::OArchive(const std::string &fileName) : m_fileName(fileName), m_file(nullptr), m_pos(0)
 {
-    // The rename at close must be able to replace what is there: refuse now
-    // what it could not.
+    // The completed archive replaces what stands at the path: refuse now,
+    // before anything is written, what it must not replace.
+    m_targetName = followLinks(fileName);
     struct stat st;
-    if (::stat(fileName.c_str(), &st) == 0)
-    {
-        if (S_ISDIR(st.st_mode)) { ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(EISDIR)); }
-        if (::access(fileName.c_str(), W_OK) != 0)
-        {
-            ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(errno));
-        }
-    }
+    const bool exists = checkReplaceable(fileName, m_targetName, st);
     static std::atomic<unsigned> counter(0);
-    m_tempName = fileName + ".writing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    m_file = std::fopen(m_tempName.c_str(), "wb");
-    if (!m_file) { ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(errno)); }
+    m_tempName = m_targetName + ".writing-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    // O_EXCL: never write through something already standing at the temporary name.
+    const int fd = ::open(m_tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) { ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(errno)); }
+    // A replaced file keeps its permissions.
+    if (exists) { (void)::fchmod(fd, st.st_mode & 07777); }
+    m_file = ::fdopen(fd, "wb");
+    if (!m_file)
+    {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(m_tempName.c_str());
+        ABCA_THROW("Cannot create " << fileName << ": " << std::strerror(err));
+    }
     std::setvbuf(m_file, nullptr, _IOFBF, 1 << 20);
     const uint8_t header[HEADER_SIZE] = {'O', 'g', 'a', 'w', 'a', 0x00, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
     write(header, HEADER_SIZE);
@@ -94,7 +172,18 @@ void OArchive::close(const std::vector<uint64_t> &rootChildren)
         std::remove(m_tempName.c_str());
         ABCA_THROW("Completing " << m_fileName << " failed: " << std::strerror(errno));
     }
-    if (std::rename(m_tempName.c_str(), m_fileName.c_str()) != 0)
+    // What stands at the path may have changed while the archive was written.
+    try
+    {
+        struct stat st;
+        checkReplaceable(m_fileName, m_targetName, st);
+    }
+    catch (...)
+    {
+        std::remove(m_tempName.c_str());
+        throw;
+    }
+    if (std::rename(m_tempName.c_str(), m_targetName.c_str()) != 0)
     {
         const int err = errno;
         std::remove(m_tempName.c_str());

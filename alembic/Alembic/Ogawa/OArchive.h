@@ -15,11 +15,14 @@ inline namespace ALEMBIC_VERSION_NS {
 // into the header and marks the file as cleanly closed. The file is built
 // under a temporary name beside its own and renamed when complete, so no
 // reader ever sees a partial archive and concurrent writers of one path do
-// not interleave; an archive never closed leaves nothing behind.
+// not interleave; an archive never closed leaves nothing behind. Only a
+// regular file the process may write is replaced; a symbolic link is
+// followed and the file it names is replaced.
 class OArchive : private noncopyable
 {
 public:
-    // Throws when the file cannot be created.
+    // Throws, before writing anything, when the file cannot be created or
+    // what stands at its path must not be replaced.
     explicit OArchive(const std::string &fileName);
     ~OArchive();
 
@@ -42,6 +45,7 @@ private:
     void write(const void *bytes, uint64_t size);
 
     std::string m_fileName;
+    std::string m_targetName; // m_fileName with symbolic links followed
     std::string m_tempName;
     std::FILE *m_file;
     uint64_t m_pos;
