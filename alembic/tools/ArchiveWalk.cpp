@@ -1,5 +1,6 @@
 #include "ArchiveWalk.h"
 
+#include <Alembic/Abc/All.h>
 #include <Alembic/AbcCoreOgawa/All.h>
 
 namespace AlembicTools {
@@ -127,7 +128,86 @@ private:
     bool m_readKeys;
 };
 
+class HeaderWalker
+{
+public:
+    explicit HeaderWalker(size_t maxDepth) : m_maxDepth(maxDepth) {}
+
+    void object(const Alembic::Abc::IObject &obj, size_t depth)
+    {
+        if (depth > m_maxDepth) { return; }
+        ++m_counts.objects;
+        try
+        {
+            compound(obj.getProperties(), depth);
+        }
+        catch (std::exception &)
+        {
+            ++m_counts.failures;
+        }
+        size_t n = 0;
+        try
+        {
+            n = obj.getNumChildren();
+        }
+        catch (std::exception &)
+        {
+            ++m_counts.failures;
+        }
+        for (size_t i = 0; i < n; ++i)
+        {
+            try
+            {
+                object(obj.getChild(i), depth + 1);
+            }
+            catch (std::exception &)
+            {
+                ++m_counts.failures;
+            }
+        }
+    }
+
+    HeaderCounts m_counts;
+
+private:
+    void compound(const Alembic::Abc::ICompoundProperty &cp, size_t depth)
+    {
+        if (depth > m_maxDepth) { return; }
+        const size_t n = cp.getNumProperties();
+        for (size_t i = 0; i < n; ++i)
+        {
+            ++m_counts.properties;
+            try
+            {
+                const AbcA::PropertyHeader &h = cp.getPropertyHeader(i);
+                if (h.isCompound()) { compound(Alembic::Abc::ICompoundProperty(cp, h.getName()), depth + 1); }
+            }
+            catch (std::exception &)
+            {
+                ++m_counts.failures;
+            }
+        }
+    }
+
+    size_t m_maxDepth;
+};
+
 } // namespace
+
+HeaderCounts WalkHeaders(const AbcA::ArchiveReaderPtr &archive, size_t maxDepth)
+{
+    HeaderWalker w(maxDepth);
+    try
+    {
+        Alembic::Abc::IArchive a(archive, Alembic::Abc::kWrapExisting, Alembic::Abc::ErrorHandler::kThrowPolicy);
+        w.object(a.getTop(), 0);
+    }
+    catch (std::exception &)
+    {
+        ++w.m_counts.failures;
+    }
+    return w.m_counts;
+}
 
 WalkCounts ReadEverything(const AbcA::ArchiveReaderPtr &archive, size_t maxDepth, size_t maxObjects, bool readKeys)
 {

@@ -26,6 +26,19 @@ WalkCounts ReadEverything(const Alembic::AbcCoreAbstract::ArchiveReaderPtr &arch
 // one failure.
 WalkCounts ReadEverything(const std::string &fileName, size_t numStreams = 1, bool readKeys = true);
 
+// What a walk over headers met.
+struct HeaderCounts
+{
+    size_t objects = 0;
+    size_t properties = 0;
+    size_t failures = 0;
+};
+
+// Visits every object and every property header through the Abc layer, as
+// a host walking a hierarchy does, reading no samples. Objects deeper than
+// maxDepth are not visited.
+HeaderCounts WalkHeaders(const Alembic::AbcCoreAbstract::ArchiveReaderPtr &archive, size_t maxDepth = 256);
+
 } // namespace AlembicTools
 
 #endif
