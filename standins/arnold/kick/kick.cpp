@@ -1,7 +1,9 @@
 // kick: loads a scene, expands its procedurals (no pixels are rendered),
 // prints the nodes by type and can write the expanded scene back.
 //
-//   kick -i scene.ass [-l plugin_dir]... [-t threads] [-v verbosity] [-resave out.ass]
+//   kick [-i] scene.ass [-l plugin_dir]... [-t threads] [-v verbosity] [-resave out.ass]
+//
+// Plug-ins come from the folders of ARNOLD_PLUGIN_PATH, then from each -l.
 #include <ai.h>
 #include <ai_standin_testing.h>
 
@@ -16,9 +18,10 @@ namespace
 {
 
 const char* kUsage =
-   "usage: kick -i scene.ass [-l plugin_dir]... [-t threads] [-v verbosity] [-resave out.ass]\n"
-   "  -i file       scene file to load (\"-\" reads the standard input)\n"
-   "  -l dir        load the plug-ins of a directory (or of a \":\"-separated list); repeatable\n"
+   "usage: kick [-i] scene.ass [-l plugin_dir]... [-t threads] [-v verbosity] [-resave out.ass]\n"
+   "  -i file       scene file to load (\"-\" reads the standard input); -i may be left out\n"
+   "  -l dir        load the plug-ins of a directory (or of a \":\"-separated list); repeatable;\n"
+   "                the folders of ARNOLD_PLUGIN_PATH are loaded first\n"
    "  -t n          threads for procedural expansion (0: all cores)\n"
    "  -v n          verbosity 0 (errors) .. 4 (debug); default 2\n"
    "  -resave file  write the expanded scene to file\n";
@@ -55,6 +58,17 @@ bool ParseArguments(int argc, char** argv, Options& opts, bool& help)
          return true;
       }
       bool takesValue = flag == "-i" || flag == "-l" || flag == "-t" || flag == "-v" || flag == "-resave";
+      if (!takesValue && (flag.empty() || flag[0] != '-' || flag == "-"))
+      {
+         // A bare argument is the scene file.
+         if (!opts.scene.empty())
+         {
+            std::fprintf(stderr, "kick: two scene files given (%s and %s)\n", opts.scene.c_str(), flag.c_str());
+            return false;
+         }
+         opts.scene = flag;
+         continue;
+      }
       if (!takesValue)
       {
          std::fprintf(stderr, "kick: unknown flag %s\n", flag.c_str());
@@ -66,6 +80,11 @@ bool ParseArguments(int argc, char** argv, Options& opts, bool& help)
          return false;
       }
       const char* value = argv[++i];
+      if (flag == "-i" && !opts.scene.empty())
+      {
+         std::fprintf(stderr, "kick: two scene files given (%s and %s)\n", opts.scene.c_str(), value);
+         return false;
+      }
       if (flag == "-i")
          opts.scene = value;
       else if (flag == "-l")
@@ -85,7 +104,7 @@ bool ParseArguments(int argc, char** argv, Options& opts, bool& help)
    }
    if (opts.scene.empty())
    {
-      std::fprintf(stderr, "kick: no scene file given (-i)\n");
+      std::fprintf(stderr, "kick: no scene file given\n");
       return false;
    }
    return true;
@@ -130,6 +149,9 @@ int Run(const Options& opts)
 {
    AiBegin();
    AiMsgSetConsoleFlags(ConsoleFlags(opts.verbosity));
+   if (const char* path = std::getenv("ARNOLD_PLUGIN_PATH"))
+      if (*path)
+         AiLoadPlugins(path);
    for (const std::string& dir : opts.pluginDirs)
       AiLoadPlugins(dir.c_str());
    int status = AiASSLoad(opts.scene.c_str(), AI_NODE_ALL);

@@ -41,7 +41,10 @@ namespace
 
 ArrayData* Impl(AtArray* a) { return static_cast<ArrayData*>(a); }
 
-ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type)
+/// A new array; its elements are zero when `cleared`, else left for the
+/// caller, who overwrites every one of them (copies and conversions), so
+/// that large arrays are not written twice.
+ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type, bool cleared = true)
 {
    size_t size = ElementSize(type);
    if (size == 0)
@@ -54,7 +57,16 @@ ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type)
    a->nkeys = nkeys;
    a->type = type;
    size_t count = size_t(nelements) * nkeys;
-   a->data = count ? std::calloc(count, size) : nullptr;
+   if (count)
+      a->data = cleared ? std::calloc(count, size) : std::malloc(count * size);
+   else
+      a->data = nullptr;
+   if (count && !a->data)
+   {
+      Error(Format("AiArrayAllocate: no memory for %zu elements of type %d", count, int(type)));
+      delete a;
+      return nullptr;
+   }
    if (type == AI_TYPE_STRING)
    {
       a->strings.resize(count);
@@ -218,7 +230,10 @@ AI_API void AiArrayDestroy(AtArray* array)
 
 AI_API AtArray* AiArrayConvert(AtUInt32 nelements, AtByte nkeys, AtByte type, const void* data)
 {
-   ArrayData* a = NewArray(nelements, nkeys, type);
+   // Strings and nested arrays start from null slots; plain data is copied
+   // over whole.
+   const bool plain = data && type != AI_TYPE_STRING && type != AI_TYPE_ARRAY;
+   ArrayData* a = NewArray(nelements, nkeys, type, !plain);
    if (!a || !data)
       return a;
    size_t n = ElementCount(a);
@@ -241,7 +256,8 @@ AI_API AtArray* AiArrayCopy(const AtArray* array)
 {
    if (!array)
       return nullptr;
-   ArrayData* a = NewArray(array->nelements, array->nkeys, array->type);
+   const bool plain = array->type != AI_TYPE_STRING && array->type != AI_TYPE_ARRAY;
+   ArrayData* a = NewArray(array->nelements, array->nkeys, array->type, !plain);
    if (!a)
       return nullptr;
    size_t n = ElementCount(a);

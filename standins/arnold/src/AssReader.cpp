@@ -5,6 +5,7 @@
 #include "B85.h"
 #include "MessageLog.h"
 #include "NodeEntry.h"
+#include "SceneFile.h"
 #include "Universe.h"
 
 #include <ai_dotass.h>
@@ -12,6 +13,7 @@
 #include <ai_render.h>
 #include <ai_universe.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,20 @@ namespace
 {
 
 typedef AssLexer::Token Token;
+
+std::string LowerCase(std::string s)
+{
+   for (char& c : s)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+   return s;
+}
+
+std::string UpperCase(std::string s)
+{
+   for (char& c : s)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+   return s;
+}
 
 /// A reference or link to resolve once the whole file is read.
 struct Pending
@@ -221,13 +237,14 @@ bool Reader::ReadInclude(const Token& at)
       if (access(candidate.c_str(), R_OK) == 0)
          file = candidate;
    }
-   std::ifstream in(file, std::ios::binary);
-   if (!in)
+   std::string text, why;
+   if (file == "-" || !ReadSceneFile(file, text, why))
    {
-      Warning("cannot read included file \"" + path.text + "\", skipped", at.line);
+      Warning("cannot read included file \"" + path.text + "\"" + (why.empty() ? "" : " (" + why + ")") +
+                 ", skipped",
+              at.line);
       return true;
    }
-   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1f && static_cast<unsigned char>(text[1]) == 0x8b)
    {
       Warning("included file \"" + path.text + "\" is gzip-compressed, which is not supported; skipped", at.line);
@@ -302,13 +319,16 @@ bool Reader::ReadParameters(AtNode* node, bool block)
          Token name, category, type;
          if (!NextToken(name, "a parameter name") || !NextToken(category, "a category") || !NextToken(type, "a type"))
             return false;
-         std::string decl = category.text + " " + type.text;
-         if (type.text == "ARRAY")
+         // Other writers spell categories and types in either case
+         // ("UNIFORM", "Constant", "float").
+         const std::string typeWord = UpperCase(type.text);
+         std::string decl = LowerCase(category.text) + " " + typeWord;
+         if (typeWord == "ARRAY")
          {
             Token elem;
             if (!NextToken(elem, "an array element type"))
                return false;
-            decl += " " + elem.text;
+            decl += " " + UpperCase(elem.text);
          }
          int c = 0, ty = 0, at = 0;
          if (!ParseDeclaration(decl.c_str(), c, ty, at))
@@ -503,7 +523,7 @@ bool Reader::ReadValue(AtNode* node, const std::string& param, const ValueRef& r
    Token first;
    if (!NextToken(first, "a value"))
       return false;
-   AtParamValue v{};
+   AtParamValue v = ClearedValue();
    std::string str;
    AtMatrix m;
    bool isLink = false;
@@ -630,7 +650,7 @@ bool Reader::ReadArray(AtNode* node, const std::string& param, const ValueRef& r
          AiArrayDestroy(array);
          return false;
       }
-      AtParamValue v{};
+      AtParamValue v = ClearedValue();
       std::string str;
       AtMatrix m;
       bool isLink = false;
@@ -738,23 +758,11 @@ AI_API int AiASSLoad(const char* filename, int mask)
       return AI_ERROR_OPENING_FILE;
    }
    std::string name = filename;
-   std::string text;
-   if (name == "-")
-      text.assign((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-   else
+   std::string text, why;
+   if (!ReadSceneFile(name, text, why))
    {
-      std::ifstream in(name, std::ios::binary);
-      if (!in)
-      {
-         Error(Format("AiASSLoad: cannot open scene file %s", filename));
-         return AI_ERROR_OPENING_FILE;
-      }
-      text.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      if (in.bad())
-      {
-         Error(Format("AiASSLoad: cannot read scene file %s", filename));
-         return AI_ERROR_OPENING_FILE;
-      }
+      Error(Format("AiASSLoad: cannot read scene file %s: %s", filename, why.c_str()));
+      return AI_ERROR_OPENING_FILE;
    }
    if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1f && static_cast<unsigned char>(text[1]) == 0x8b)
    {

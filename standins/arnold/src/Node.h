@@ -26,7 +26,7 @@ struct AtUserParamEntry
    int index = 0;
    /// The "<name>idxs" companion of an indexed parameter: not listed.
    bool hidden = false;
-   AtParamValue value{};
+   AtParamValue value = standin::ClearedValue();
    std::string str;
    AtMatrix mtx{};
 

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <shared_mutex>
 
 AtParamEntry::~AtParamEntry()
 {
@@ -59,13 +60,14 @@ namespace standin
 namespace
 {
 
+/// Lookups (every AiNode call makes one) share the lock; installing and
+/// removing types take it alone.
 struct Registry
 {
-   std::recursive_mutex mutex;
+   std::shared_mutex mutex;
    std::vector<std::unique_ptr<AtNodeEntry>> entries;
    /// Replaced or uninstalled entries: nodes of theirs may still exist.
    std::vector<std::unique_ptr<AtNodeEntry>> retired;
-   bool builtinsDone = false;
 };
 
 Registry& TheRegistry()
@@ -74,12 +76,14 @@ Registry& TheRegistry()
    return *registry;
 }
 
-void EnsureBuiltins(Registry& r)
+/// The built-in types are installed once, before anything looks a type up
+/// (their installation goes through InstallEntry, outside any lock).
+void EnsureBuiltins()
 {
-   if (r.builtinsDone)
-      return;
-   r.builtinsDone = true;
-   RegisterBuiltinNodes();
+   static std::once_flag once;
+   std::call_once(once, [] {
+      RegisterBuiltinNodes();
+   });
 }
 
 } // namespace
@@ -88,9 +92,9 @@ AtNodeEntry* FindEntry(const char* name)
 {
    if (!name)
       return nullptr;
+   EnsureBuiltins();
    Registry& r = TheRegistry();
-   std::lock_guard<std::recursive_mutex> lock(r.mutex);
-   EnsureBuiltins(r);
+   std::shared_lock<std::shared_mutex> lock(r.mutex);
    for (auto& e : r.entries)
       if (e->name == name)
          return e.get();
@@ -105,9 +109,9 @@ AtNodeEntry* InstallEntry(int type, int outputType, const char* name, const char
       Warn("AiNodeEntryInstall: node type without a name ignored");
       return nullptr;
    }
+   if (!builtin)
+      EnsureBuiltins();
    Registry& r = TheRegistry();
-   std::lock_guard<std::recursive_mutex> lock(r.mutex);
-   EnsureBuiltins(r);
    auto e = std::make_unique<AtNodeEntry>();
    e->name = name;
    e->filename = filename ? filename : "";
@@ -122,6 +126,7 @@ AtNodeEntry* InstallEntry(int type, int outputType, const char* name, const char
       AtList list{ e.get() };
       methods->cmethods->Parameters(&list, &e->metadata);
    }
+   std::unique_lock<std::shared_mutex> lock(r.mutex);
    for (auto it = r.entries.begin(); it != r.entries.end(); ++it)
       if ((*it)->name == name)
       {
@@ -137,7 +142,7 @@ AtNodeEntry* InstallEntry(int type, int outputType, const char* name, const char
 void UninstallPluginEntries()
 {
    Registry& r = TheRegistry();
-   std::lock_guard<std::recursive_mutex> lock(r.mutex);
+   std::unique_lock<std::shared_mutex> lock(r.mutex);
    for (auto it = r.entries.begin(); it != r.entries.end();)
    {
       if ((*it)->builtin)
@@ -152,9 +157,9 @@ void UninstallPluginEntries()
 
 std::vector<AtNodeEntry*> AllEntries()
 {
+   EnsureBuiltins();
    Registry& r = TheRegistry();
-   std::lock_guard<std::recursive_mutex> lock(r.mutex);
-   EnsureBuiltins(r);
+   std::shared_lock<std::shared_mutex> lock(r.mutex);
    std::vector<AtNodeEntry*> all;
    for (auto& e : r.entries)
       all.push_back(e.get());
@@ -289,7 +294,7 @@ AI_API void AiNodeEntryUninstall(const char* name)
       return;
    }
    Registry& r = TheRegistry();
-   std::lock_guard<std::recursive_mutex> lock(r.mutex);
+   std::unique_lock<std::shared_mutex> lock(r.mutex);
    for (auto it = r.entries.begin(); it != r.entries.end(); ++it)
       if (it->get() == e)
       {

@@ -5,6 +5,8 @@
 #include <ai_node_entry.h>
 #include <ai_params.h>
 
+#include "ParamValue.h"
+
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -17,7 +19,7 @@ struct AtParamEntry
 {
    std::string name;
    int type = AI_TYPE_NONE;
-   AtParamValue def{};
+   AtParamValue def = standin::ClearedValue();
    std::string defStr;
    AtMatrix defMtx{};
    AtEnum enumType = nullptr;

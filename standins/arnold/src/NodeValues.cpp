@@ -18,7 +18,7 @@ namespace
 struct Scalar
 {
    int type = AI_TYPE_NONE;
-   AtParamValue v{};
+   AtParamValue v = ClearedValue();
    const char* str = nullptr;
    AtMatrix m{};
 };
@@ -172,7 +172,7 @@ void SetScalar(AtNode* node, const char* param, const char* fn, const Scalar& s)
       ref.value->pMTX = ref.mtx;
       return;
    }
-   AtParamValue v{};
+   AtParamValue v = ClearedValue();
    if (Convert(node, param, s, ref.type, ref.enumType, v))
       *ref.value = v;
 }

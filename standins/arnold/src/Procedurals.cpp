@@ -52,9 +52,23 @@ bool IsFile(const std::string& path)
    return !path.empty() && access(path.c_str(), R_OK) == 0;
 }
 
-/// The first of the names that is a file as it stands or in the directories
-/// of options "procedural_searchpath" and of AiLoadPlugins.
-std::string ResolveFile(const std::vector<std::string>& names)
+/// Procedurals nested deeper than this (a procedural's nodes holding a
+/// procedural, and so on) are not expanded: a scene file or library that
+/// brings itself back would otherwise expand without end.
+const int kMaxProceduralDepth = 16;
+
+/// How many procedurals the node lies inside.
+int ProceduralDepth(const AtNode* node)
+{
+   int depth = 0;
+   for (const AtNode* p = node->parent; p && depth <= kMaxProceduralDepth; p = p->parent)
+      ++depth;
+   return depth;
+}
+
+/// The directories searched for a "dso": options "procedural_searchpath",
+/// then those of AiLoadPlugins.
+std::vector<std::string> SearchDirectories()
 {
    std::vector<std::string> dirs;
    if (AtNode* options = AiUniverseGetOptions())
@@ -62,9 +76,32 @@ std::string ResolveFile(const std::vector<std::string>& names)
          dirs.push_back(d);
    {
       Universe& u = TheUniverse();
-      std::lock_guard<std::recursive_mutex> lock(u.mutex);
+      std::shared_lock<std::shared_mutex> lock(u.mutex);
       dirs.insert(dirs.end(), u.pluginDirs.begin(), u.pluginDirs.end());
    }
+   return dirs;
+}
+
+/// Where a search for the names looked, for a message.
+std::string Searched(const std::vector<std::string>& names)
+{
+   std::string text = "looked for";
+   for (size_t i = 0; i < names.size(); ++i)
+      text += (i ? ", \"" : " \"") + names[i] + "\"";
+   std::vector<std::string> dirs = SearchDirectories();
+   if (dirs.empty())
+      return text + " as given; no search folder is set (options \"procedural_searchpath\", AiLoadPlugins)";
+   text += " as given and in";
+   for (size_t i = 0; i < dirs.size(); ++i)
+      text += (i ? ", " : " ") + dirs[i];
+   return text;
+}
+
+/// The first of the names that is a file as it stands or in the search
+/// directories.
+std::string ResolveFile(const std::vector<std::string>& names)
+{
+   std::vector<std::string> dirs = SearchDirectories();
    for (const std::string& name : names)
    {
       if (IsFile(name))
@@ -78,9 +115,9 @@ std::string ResolveFile(const std::vector<std::string>& names)
    return std::string();
 }
 
-/// The library file that a "dso" names: as given, then with the platform's
-/// ".so" in place of another extension (or appended).
-std::string ResolveLibrary(const std::string& dso)
+/// The names tried for a "dso": as given, then with the platform's ".so" in
+/// place of another extension (or appended).
+std::vector<std::string> LibraryNames(const std::string& dso)
 {
    std::vector<std::string> names{ dso };
    size_t slash = dso.rfind('/');
@@ -92,16 +129,18 @@ std::string ResolveLibrary(const std::string& dso)
    }
    else
       names.push_back(dso + ".so");
-   return ResolveFile(names);
+   return names;
 }
 
 /// Loads a library once per process; null (with an error) on failure.
 ProcLibrary* LoadLibrary(const AtNode* node, const std::string& dso)
 {
-   std::string file = ResolveLibrary(dso);
+   const std::vector<std::string> names = LibraryNames(dso);
+   std::string file = ResolveFile(names);
    if (file.empty())
    {
-      Error(Format("[proc] %s: cannot find procedural library \"%s\"", node->name.c_str(), dso.c_str()));
+      Error(Format("[proc] %s: cannot find procedural library \"%s\" (%s)", node->name.c_str(), dso.c_str(),
+                   Searched(names).c_str()));
       return nullptr;
    }
    char real[PATH_MAX];
@@ -174,7 +213,8 @@ bool ExpandSceneFile(AtNode* node, const std::string& dso)
    std::string file = ResolveFile({ dso });
    if (file.empty())
    {
-      Error(Format("[proc] %s: cannot find scene file \"%s\"", node->name.c_str(), dso.c_str()));
+      Error(Format("[proc] %s: cannot find scene file \"%s\" (%s)", node->name.c_str(), dso.c_str(),
+                   Searched({ dso }).c_str()));
       return false;
    }
    AtNode*& parent = LoadingParent();
@@ -188,6 +228,12 @@ bool ExpandSceneFile(AtNode* node, const std::string& dso)
 bool ExpandOne(AtNode* node)
 {
    std::string dso = AiNodeGetStr(node, "dso");
+   if (ProceduralDepth(node) >= kMaxProceduralDepth)
+   {
+      Error(Format("[proc] %s: procedurals nested more than %d deep, \"%s\" not expanded", node->name.c_str(),
+                   kMaxProceduralDepth, dso.c_str()));
+      return false;
+   }
    if (EndsWith(dso, ".ass"))
       return ExpandSceneFile(node, dso);
    ProcLibrary* lib = dso.empty() ? nullptr : LoadLibrary(node, dso);

@@ -17,7 +17,7 @@ namespace
 struct Typed
 {
    int type = AI_TYPE_NONE;
-   AtParamValue v{};
+   AtParamValue v = ClearedValue();
 };
 
 thread_local int t_depth = 0;

@@ -53,7 +53,7 @@ void ResetValues(AtNode* node)
    size_t n = node->entry->params.size() - 1;
    if (node->values.size() != n)
    {
-      node->values.assign(n, AtParamValue{});
+      node->values.assign(n, ClearedValue());
       node->strs.assign(n, std::string());
       node->mtxs.assign(n, MatrixSlot{});
    }
@@ -132,7 +132,7 @@ AtNode* CreateNode(AtNodeEntry* entry)
    node->entry = entry;
    node->parent = LoadingParent();
    ResetValues(node);
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   std::unique_lock<std::shared_mutex> lock(u.mutex);
    node->serial = u.nextSerial++;
    u.nodes.push_back(node);
    u.live.insert(node);
@@ -140,10 +140,12 @@ AtNode* CreateNode(AtNodeEntry* entry)
    return node;
 }
 
-void RenameNode(AtNode* node, const std::string& name)
+namespace
 {
-   Universe& u = TheUniverse();
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+
+/// RenameNode with the universe's lock held alone.
+void RenameLocked(Universe& u, AtNode* node, const std::string& name)
+{
    if (!node->name.empty())
    {
       auto it = u.byName.find(node->name);
@@ -165,19 +167,28 @@ void RenameNode(AtNode* node, const std::string& name)
    }
 }
 
+} // namespace
+
+void RenameNode(AtNode* node, const std::string& name)
+{
+   Universe& u = TheUniverse();
+   std::unique_lock<std::shared_mutex> lock(u.mutex);
+   RenameLocked(u, node, name);
+}
+
 bool IsLiveNode(const AtNode* node)
 {
    if (!node)
       return false;
    Universe& u = TheUniverse();
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   std::shared_lock<std::shared_mutex> lock(u.mutex);
    return u.live.count(node) != 0;
 }
 
 std::vector<AtNode*> NodesByMask(unsigned int mask)
 {
    Universe& u = TheUniverse();
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   std::shared_lock<std::shared_mutex> lock(u.mutex);
    std::vector<AtNode*> out;
    for (AtNode* n : u.nodes)
       if (static_cast<unsigned int>(n->entry->type) & mask)
@@ -269,13 +280,15 @@ using namespace standin;
 AI_API void AiBegin()
 {
    Universe& u = TheUniverse();
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
-   if (u.active)
    {
-      Warn("AiBegin: a session is already active");
-      return;
+      std::unique_lock<std::shared_mutex> lock(u.mutex);
+      if (u.active)
+      {
+         Warn("AiBegin: a session is already active");
+         return;
+      }
+      u.active = true;
    }
-   u.active = true;
    u.options = CreateNode(FindEntry("options"));
    RenameNode(u.options, "options");
 }
@@ -291,13 +304,13 @@ AI_API void AiEnd()
    EndProcedurals();
    std::vector<AtNode*> nodes;
    {
-      std::lock_guard<std::recursive_mutex> lock(u.mutex);
+      std::shared_lock<std::shared_mutex> lock(u.mutex);
       nodes = u.nodes;
    }
    for (AtNode* n : nodes)
       if (IsLiveNode(n)) // a finish method may destroy other nodes
          FinishNode(n);
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   std::unique_lock<std::shared_mutex> lock(u.mutex);
    for (AtNode* n : u.nodes)
       DeleteNode(n);
    u.nodes.clear();
@@ -342,7 +355,7 @@ AI_API AtNode* AiNodeLookUpByName(const char* name)
    if (!name)
       return nullptr;
    Universe& u = TheUniverse();
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
+   std::shared_lock<std::shared_mutex> lock(u.mutex);
    auto it = u.byName.find(name);
    return it == u.byName.end() ? nullptr : it->second;
 }
@@ -424,8 +437,8 @@ AI_API bool AiNodeDestroy(AtNode* node)
       return false;
    }
    FinishNode(node);
-   std::lock_guard<std::recursive_mutex> lock(u.mutex);
-   RenameNode(node, "");
+   std::unique_lock<std::shared_mutex> lock(u.mutex);
+   RenameLocked(u, node, "");
    u.nodes.erase(std::find(u.nodes.begin(), u.nodes.end(), node));
    u.live.erase(node);
    ForgetNode(u, node);
@@ -592,11 +605,9 @@ AI_API bool AiAOVIteratorFinished(const AtAOVIterator*)
 AI_API int AiRender(int)
 {
    int status = AiStandinExpandProcedurals(0);
-   // Shaders: update those initialised before, then initialise the new ones
-   // (an Initialize may create more nodes, which are initialised in turn).
-   for (AtNode* n : NodesByMask(AI_NODE_SHADER))
-      if (IsLiveNode(n) && n->initialized)
-         UpdateNode(n);
+   // Shaders: initialise those not initialised yet (an Initialize may create
+   // more nodes, which are initialised in turn), then update every shader,
+   // so that each one has seen node_update before the render uses it.
    for (;;)
    {
       std::vector<AtNode*> todo;
@@ -609,6 +620,9 @@ AI_API int AiRender(int)
          if (IsLiveNode(n)) // an Initialize may destroy other nodes
             InitializeNode(n);
    }
+   for (AtNode* n : NodesByMask(AI_NODE_SHADER))
+      if (IsLiveNode(n) && n->initialized)
+         UpdateNode(n);
    return status;
 }
 

@@ -4,6 +4,7 @@
 #include "Node.h"
 
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,9 +13,12 @@
 namespace standin
 {
 
+/// Lookups (AiNodeLookUpByName, IsLiveNode, iteration) share the lock, so
+/// procedurals expanding at once do not queue behind each other; creating,
+/// renaming and destroying nodes take it alone, briefly. Not re-entrant.
 struct Universe
 {
-   std::recursive_mutex mutex;
+   std::shared_mutex mutex;
    bool active = false;
    std::vector<AtNode*> nodes;
    std::unordered_set<const AtNode*> live;

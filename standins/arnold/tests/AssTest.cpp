@@ -4,6 +4,9 @@
 #include "TestSupport.h"
 
 #include <dirent.h>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -171,6 +174,28 @@ TEST_F(AssLoadTest, ReadsValuesOfEveryKind)
    EXPECT_EQ(AiArrayGetFlt(AiNodeGetArray(mesh, "weights"), 0), 0.5f);
 }
 
+TEST_F(AssLoadTest, DeclarationsInEitherCase)
+{
+   // Other writers spell categories and types in upper or mixed case.
+   ASSERT_EQ(Load("declare_case.ass",
+                  "polymesh\n{\n name m\n"
+                  " declare Cd UNIFORM rgb\n Cd 1 1 RGB 0.5 0.25 1\n"
+                  " declare tag Constant String\n tag \"hi\"\n"
+                  " declare w CONSTANT array float\n w 2 1 FLOAT 1 2\n"
+                  " declare flag constant Bool\n flag on\n"
+                  "}\n"),
+             0);
+   AtNode* mesh = AiNodeLookUpByName("m");
+   ASSERT_NE(mesh, nullptr);
+   const AtUserParamEntry* cd = AiNodeLookUpUserParameter(mesh, "Cd");
+   ASSERT_NE(cd, nullptr);
+   EXPECT_EQ(AiUserParamGetCategory(cd), AI_USERDEF_UNIFORM);
+   EXPECT_EQ(AiArrayGetRGB(AiNodeGetArray(mesh, "Cd"), 0).g, 0.25f);
+   EXPECT_STREQ(AiNodeGetStr(mesh, "tag"), "hi");
+   EXPECT_EQ(AiArrayGetFlt(AiNodeGetArray(mesh, "w"), 1), 2.0f);
+   EXPECT_TRUE(AiNodeGetBool(mesh, "flag"));
+}
+
 TEST_F(AssLoadTest, ResolvesLinksOfEveryFormInAnyOrder)
 {
    ASSERT_EQ(Load("links.ass",
@@ -259,6 +284,49 @@ TEST_F(AssLoadTest, MissingFileIsAnOpeningError)
    AiStandinMessageCapture capture;
    EXPECT_EQ(AiASSLoad(TempPath("does-not-exist.ass").c_str(), AI_NODE_ALL), AI_ERROR_OPENING_FILE);
    EXPECT_EQ(capture.Lines(AI_LOG_ERRORS).size(), 1u);
+}
+
+TEST_F(AssLoadTest, OnlyRegularFilesOfBoundedSizeAreRead)
+{
+   const std::string fifo = TempPath("scene.fifo");
+   std::remove(fifo.c_str());
+   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+   const std::string folder = TempPath("scene-folder.ass");
+   mkdir(folder.c_str(), 0755);
+   // Sparse: past the size limit without taking the disk space.
+   const std::string huge = TempPath("huge.ass");
+   {
+      FILE* f = std::fopen(huge.c_str(), "w");
+      ASSERT_NE(f, nullptr);
+      ASSERT_EQ(ftruncate(fileno(f), (off_t(1) << 30) + 1), 0);
+      std::fclose(f);
+   }
+   const struct
+   {
+      std::string path;
+      const char* why;
+   } cases[] = {
+      { fifo, "is not a regular file" },
+      { folder, "is a folder" },
+      { huge, "larger than the limit of 1073741824 bytes" },
+   };
+   for (const auto& c : cases)
+   {
+      AiStandinMessageCapture capture;
+      EXPECT_EQ(AiASSLoad(c.path.c_str(), AI_NODE_ALL), AI_ERROR_OPENING_FILE) << c.path;
+      const std::vector<std::string> errors = capture.Lines(AI_LOG_ERRORS);
+      ASSERT_EQ(errors.size(), 1u) << c.path;
+      EXPECT_NE(errors[0].find(c.path), std::string::npos) << errors[0];
+      EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+   }
+   // An include of one of them is skipped with a warning; the rest loads.
+   AiStandinMessageCapture capture;
+   EXPECT_EQ(Load("includes_fifo.ass", "include \"" + fifo + "\"\nflat\n{\n name afterFifo\n}\n"), 0);
+   EXPECT_NE(AiNodeLookUpByName("afterFifo"), nullptr);
+   ASSERT_EQ(capture.Lines(AI_LOG_WARNINGS).size(), 1u);
+   EXPECT_NE(capture.Lines(AI_LOG_WARNINGS)[0].find("is not a regular file"), std::string::npos);
+   std::remove(fifo.c_str());
+   std::remove(huge.c_str());
 }
 
 struct B85Case

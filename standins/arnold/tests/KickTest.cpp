@@ -13,9 +13,10 @@ struct KickRun
    std::string output;
 };
 
-KickRun Kick(const std::string& args)
+/// Runs kick with the arguments; `env` ("NAME=value ") goes before it.
+KickRun Kick(const std::string& args, const std::string& env = std::string())
 {
-   std::string command = std::string(PIPELINE_BIN_DIR) + "/kick " + args + " 2>&1";
+   std::string command = env + std::string(PIPELINE_BIN_DIR) + "/kick " + args + " 2>&1";
    KickRun run{ -1, std::string() };
    FILE* p = popen(command.c_str(), "r");
    if (!p)
@@ -84,7 +85,34 @@ TEST(KickTest, HelpPrintsUsage)
 {
    KickRun run = Kick("-h");
    EXPECT_EQ(run.status, 0);
-   EXPECT_NE(run.output.find("usage: kick -i scene.ass"), std::string::npos);
+   EXPECT_NE(run.output.find("usage: kick [-i] scene.ass"), std::string::npos);
+}
+
+TEST(KickTest, BareSceneArgumentAndPluginPathFromTheEnvironment)
+{
+   std::string scene = WriteTemp("kick_bare.ass", kScene);
+   const std::string pluginPath = std::string("ARNOLD_PLUGIN_PATH=/nonexistent:") + STANDIN_TEST_PLUGIN_DIR + " ";
+   const struct
+   {
+      const char* label;
+      std::string args;
+      std::string env;
+      int status;
+      const char* expect;
+   } cases[] = {
+      { "bare scene with -l", scene + " -l " + STANDIN_TEST_PLUGIN_DIR, "", 0, "       2 polymesh\n" },
+      { "plug-ins from ARNOLD_PLUGIN_PATH", "-t 1 " + scene, pluginPath, 0, "       2 polymesh\n" },
+      { "two scenes", scene + " -i " + scene, "", 1, "two scene files" },
+   };
+   for (const auto& c : cases)
+   {
+      KickRun run = Kick(c.args, c.env);
+      EXPECT_EQ(run.status, c.status) << c.label << ":\n" << run.output;
+      EXPECT_NE(run.output.find(c.expect), std::string::npos) << c.label << ":\n" << run.output;
+   }
+   KickRun without = Kick(scene, "ARNOLD_PLUGIN_PATH= ");
+   EXPECT_EQ(without.status, 1) << "no plug-in path: the procedural's library is not found";
+   EXPECT_NE(without.output.find("looked for"), std::string::npos) << without.output;
 }
 
 } // namespace

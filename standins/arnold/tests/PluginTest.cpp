@@ -154,17 +154,22 @@ TEST(PluginSessionTest, InitialiseOnceUpdateOnRenderFinishAtEnd)
    AiLoadPlugins(STANDIN_TEST_PLUGIN_DIR);
    AtNode* mix = AiNode("test_mix");
    AiNodeSetStr(mix, "name", "m");
+   auto shaderLines = [&capture] {
+      std::vector<std::string> lines;
+      for (const std::string& l : capture.Lines(AI_LOG_INFO))
+         if (l.compare(0, 12, "[testshader]") == 0)
+            lines.push_back(l);
+      return lines;
+   };
    EXPECT_EQ(AiRender(AI_RENDER_MODE_CAMERA), AI_SUCCESS);
    ASSERT_NE(AiNodeGetLocalData(mix), nullptr);
    EXPECT_EQ(*static_cast<int*>(AiNodeGetLocalData(mix)), 7);
+   EXPECT_EQ(shaderLines(), (std::vector<std::string>{ "[testshader] initialize m", "[testshader] update m" }))
+      << "the first render updates what it initialises";
    AiRender(AI_RENDER_MODE_CAMERA);
    AiEnd();
-   std::vector<std::string> lines;
-   for (const std::string& l : capture.Lines(AI_LOG_INFO))
-      if (l.compare(0, 12, "[testshader]") == 0)
-         lines.push_back(l);
-   EXPECT_EQ(lines, (std::vector<std::string>{ "[testshader] initialize m", "[testshader] update m",
-                                              "[testshader] finish m" }));
+   EXPECT_EQ(shaderLines(), (std::vector<std::string>{ "[testshader] initialize m", "[testshader] update m",
+                                                      "[testshader] update m", "[testshader] finish m" }));
    // Plug-in types belong to the session.
    AiBegin();
    EXPECT_EQ(AiNodeEntryLookUp("test_mix"), nullptr);

@@ -2,9 +2,12 @@
 // parallel expansion of many nodes (with the test procedural library).
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <dlfcn.h>
+#include <thread>
 
 namespace
 {
@@ -136,7 +139,25 @@ TEST(ProceduralTest, MissingLibraryIsAnError)
    AiEnd();
    AiMsgSetConsoleFlags(AI_LOG_WARNINGS | AI_LOG_ERRORS);
    ASSERT_EQ(capture.Lines(AI_LOG_ERRORS).size(), 1u);
-   EXPECT_NE(capture.Lines(AI_LOG_ERRORS)[0].find("NoSuchLibrary.dll"), std::string::npos);
+   const std::string line = capture.Lines(AI_LOG_ERRORS)[0];
+   EXPECT_NE(line.find("NoSuchLibrary.dll"), std::string::npos);
+   EXPECT_NE(line.find("\"NoSuchLibrary.so\""), std::string::npos) << "the names tried: " << line;
+   EXPECT_NE(line.find("no search folder"), std::string::npos) << line;
+
+   // With search folders, the message names them.
+   capture.Clear();
+   AiBegin();
+   AiMsgSetConsoleFlags(AI_LOG_NONE);
+   AiNodeSetStr(AiUniverseGetOptions(), "procedural_searchpath", "/nonexistent/procs");
+   AiLoadPlugins(STANDIN_TEST_PLUGIN_DIR);
+   Procedural("lost", "", true, "NoSuchLibrary.dll");
+   EXPECT_EQ(AiStandinExpandProcedurals(1), AI_ERROR);
+   AiEnd();
+   AiMsgSetConsoleFlags(AI_LOG_WARNINGS | AI_LOG_ERRORS);
+   ASSERT_EQ(capture.Lines(AI_LOG_ERRORS).size(), 1u);
+   const std::string searched = capture.Lines(AI_LOG_ERRORS)[0];
+   EXPECT_NE(searched.find("/nonexistent/procs"), std::string::npos) << searched;
+   EXPECT_NE(searched.find(STANDIN_TEST_PLUGIN_DIR), std::string::npos) << searched;
 }
 
 TEST(ProceduralTest, ManyNodesExpandInParallelWithOnePluginInit)
@@ -209,6 +230,66 @@ TEST(ProceduralTest, SceneFileProceduralsAddTheirNodes)
    EXPECT_EQ(AiNodeGetPtr(mesh, "shader"), AiNodeLookUpByName("subShader"));
    EXPECT_EQ(AiNodeGetInt(AiUniverseGetOptions(), "xres"), 320) << "the file's options block is ignored";
    EXPECT_EQ(AiNodeGetParent(AiNode("flat")), nullptr) << "only nodes of the file get the parent";
+   AiEnd();
+}
+
+TEST(ProceduralTest, SceneFileThatNamesItselfStopsAtTheDepthLimit)
+{
+   const std::string self = TempPath("self_scene.ass");
+   WriteTemp("self_scene.ass", "polymesh\n{\n name again\n}\n"
+                               "procedural\n{\n name inner\n dso \"" + self + "\"\n load_at_init on\n}\n");
+   AiStandinMessageCapture capture;
+   AiBegin();
+   AiMsgSetConsoleFlags(AI_LOG_NONE);
+   Procedural("outer", "", true, self);
+   EXPECT_EQ(AiStandinExpandProcedurals(4), AI_ERROR);
+   int procedurals = 0;
+   AtNodeIterator* it = AiUniverseGetNodeIterator(AI_NODE_SHAPE);
+   while (!AiNodeIteratorFinished(it))
+      if (AiNodeIs(AiNodeIteratorGetNext(it), "procedural"))
+         ++procedurals;
+   AiNodeIteratorDestroy(it);
+   AiEnd();
+   AiMsgSetConsoleFlags(AI_LOG_WARNINGS | AI_LOG_ERRORS);
+   EXPECT_EQ(procedurals, 17) << "the outer node and sixteen levels below it";
+   const std::vector<std::string> errors = capture.Lines(AI_LOG_ERRORS);
+   ASSERT_EQ(errors.size(), 1u);
+   EXPECT_NE(errors[0].find("nested more than 16 deep"), std::string::npos) << errors[0];
+}
+
+TEST(ProceduralTest, NodesMadeAndLookedUpFromManyThreads)
+{
+   AiBegin();
+   const int threads = 8, perThread = 500;
+   std::atomic<int> wrong{ 0 };
+   std::vector<std::thread> pool;
+   for (int t = 0; t < threads; ++t)
+      pool.emplace_back([t, &wrong] {
+         for (int i = 0; i < perThread; ++i)
+         {
+            const std::string name = "t" + std::to_string(t) + "_" + std::to_string(i);
+            AtNode* n = AiNode("polymesh");
+            AiNodeSetStr(n, "name", name.c_str());
+            AiNodeSetArray(n, "vlist", AiArrayAllocate(3, 1, AI_TYPE_POINT));
+            if (AiNodeLookUpByName(name.c_str()) != n)
+               ++wrong;
+            // Another thread's node, whether it exists yet or not.
+            const std::string other = "t" + std::to_string((t + 1) % threads) + "_" + std::to_string(i);
+            AtNode* o = AiNodeLookUpByName(other.c_str());
+            if (o && std::string(AiNodeGetName(o)) != other)
+               ++wrong;
+         }
+      });
+   for (std::thread& th : pool)
+      th.join();
+   EXPECT_EQ(wrong, 0);
+   int meshes = 0;
+   AtNodeIterator* it = AiUniverseGetNodeIterator(AI_NODE_SHAPE);
+   while (!AiNodeIteratorFinished(it))
+      if (AiNodeIteratorGetNext(it))
+         ++meshes;
+   AiNodeIteratorDestroy(it);
+   EXPECT_EQ(meshes, threads * perThread);
    AiEnd();
 }
 
