@@ -68,6 +68,7 @@ public:
     std::map<std::string, std::string> pathRemapping;
     std::vector<std::string> attributeKeys; // member names of attributes, ascending
     Json::Value attributes;
+    mutable int overridesApplied = 0; // applications counted by ApplyOverrides, for the summary line
 
     bool hasMaterials;
     Alembic::Abc::IObject materials;

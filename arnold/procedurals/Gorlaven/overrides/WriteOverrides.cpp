@@ -1,67 +1,33 @@
 #include "overrides/WriteOverrides.h"
 
 #include "callbacks/ProcArgs.h"
+#include "overrides/JsonToParameter.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
 
-void ApplyMember(const std::string& name, const Json::Value& value, AtNode* node, const ProcArgs& args)
+void ApplyMember(const std::string& name, const Json::Value& value, AtNode* node, const std::string& objectPath,
+                 const ProcArgs& args)
 {
     const AtParamEntry* param = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), name.c_str());
     if (!param)
         return;
-    const char* p = name.c_str();
-    switch (GetJsonKind(value))
+    JsonParameterValue read;
+    if (!ReadJsonParameterValue(value, name, objectPath, &read))
+        return;
+    if (read.kind == JsonParameterValue::Signed && name == "visibility" && AiParamGetType(param) == AI_TYPE_BYTE)
     {
-    case JsonKind::String:
-        AiNodeSetStr(node, p, value.asCString());
-        break;
-    case JsonKind::Boolean:
-        AiNodeSetBool(node, p, value.asBool());
-        break;
-    case JsonKind::Real:
-        AiNodeSetFlt(node, p, static_cast<float>(value.asDouble()));
-        break;
-    case JsonKind::Signed:
-    {
-        const Json::Int64 number = value.asInt64();
-        if (AiParamGetType(param) == AI_TYPE_BYTE)
-        {
-            const AtByte requested = static_cast<AtByte>(static_cast<uint64_t>(number) & 0xFFu);
-            if (name == "visibility")
-            {
-                const AtByte procedural =
-                    args.proceduralNode ? AiNodeGetByte(args.proceduralNode, "visibility") : 255;
-                AiNodeSetByte(node, p, CombinedVisibility(requested, procedural));
-            }
-            else
-                AiNodeSetByte(node, p, requested);
-        }
-        else if (number >= INT32_MIN && number <= INT32_MAX)
-            AiNodeSetInt(node, p, static_cast<int>(number));
-        else
-            AiMsgDebug("[ABC] Ignoring %s: %lld has no 32-bit reading", p, static_cast<long long>(number));
-        break;
+        const AtByte requested = static_cast<AtByte>(static_cast<uint32_t>(read.integer) & 0xFFu);
+        const AtByte procedural = args.proceduralNode ? AiNodeGetByte(args.proceduralNode, "visibility") : 255;
+        AiNodeSetByte(node, name.c_str(), CombinedVisibility(requested, procedural));
+        return;
     }
-    case JsonKind::Unsigned:
-    {
-        const Json::UInt64 number = value.asUInt64();
-        if (number <= UINT32_MAX)
-            AiNodeSetUInt(node, p, static_cast<unsigned int>(number));
-        else
-            AiMsgDebug("[ABC] Ignoring %s: %llu has no 32-bit reading", p,
-                       static_cast<unsigned long long>(number));
-        break;
-    }
-    default:
-        break;
-    }
+    SetJsonParameterValue(node, name.c_str(), param, read);
 }
 
 } // namespace
@@ -108,8 +74,9 @@ void ApplyOverrides(const std::string& objectPath, AtNode* node, const TagList& 
             take = true;
         if (!take)
             continue;
+        ++args.overridesApplied;
         const Json::Value& entry = JsonMember(args.attributes, key);
         for (const std::string& member : JsonMemberNames(entry))
-            ApplyMember(member, entry[member], node, args);
+            ApplyMember(member, entry[member], node, objectPath, args);
     }
 }

@@ -125,9 +125,14 @@ TEST_F(WriteOverridesTest, SkipsIntegersWithoutA32BitReading)
 {
     Attributes(R"({"/root": {"id": -3000000000, "count": 5000000000}})");
     AtNode* node = MakeNode("override_target", "target");
+    AiStandinMessageCapture capture;
     ApplyOverrides("/root", node, {}, *args);
     EXPECT_EQ(AiNodeGetInt(node, "id"), 0);
     EXPECT_EQ(AiNodeGetUInt(node, "count"), 0u);
+    EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS),
+              (std::vector<std::string>{
+                  "[ABC] /root: the override \"count\" = 5000000000 does not fit a parameter; it is skipped",
+                  "[ABC] /root: the override \"id\" = -3000000000 does not fit a parameter; it is skipped"}));
 }
 
 TEST_F(WriteOverridesTest, CombinesTheVisibilityWithTheProcedurals)

@@ -4,6 +4,7 @@
 #include "callbacks/ProcArgs.h"
 #include "overrides/ReadOverrides.h"
 #include "overrides/ShaderAssignment.h"
+#include "overrides/JsonToParameter.h"
 #include "overrides/ShapeMatching.h"
 #include "writers/WriteInstance.h"
 #include "writers/WriteTransform.h"
@@ -120,30 +121,7 @@ void ApplyNodeOverrides(const std::string& nodeName, const TagList& tags, const 
             const AtParamEntry* param = AiNodeEntryLookUpParameter(nodeEntry, name);
             if (!param)
                 continue;
-            const Json::Value& value = JsonMember(entry, name);
-            switch (GetJsonKind(value))
-            {
-            case JsonKind::String:
-                AiNodeSetStr(node, name, value.asCString());
-                break;
-            case JsonKind::Boolean:
-                AiNodeSetBool(node, name, value.asBool());
-                break;
-            case JsonKind::Real:
-                AiNodeSetFlt(node, name, static_cast<float>(value.asDouble()));
-                break;
-            case JsonKind::Signed:
-                if (AiParamGetType(param) == AI_TYPE_BYTE)
-                    AiNodeSetByte(node, name, static_cast<AtByte>(value.asInt()));
-                else
-                    AiNodeSetInt(node, name, value.asInt());
-                break;
-            case JsonKind::Unsigned:
-                AiNodeSetUInt(node, name, static_cast<unsigned>(value.asUInt()));
-                break;
-            default:
-                break;
-            }
+            SetParameterFromJson(node, name, param, JsonMember(entry, name), nodeName);
         }
     }
 }

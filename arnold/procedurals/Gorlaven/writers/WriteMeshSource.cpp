@@ -6,6 +6,7 @@
 #include "caches/NodeCache.h"
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
+#include "overrides/JsonToParameter.h"
 #include "overrides/ShapeMatching.h"
 
 #include <JsonUtils.h>
@@ -108,46 +109,18 @@ void ApplyMeshOverrides(AtNode* node, const std::string& nodeName, const TagList
         {
             if (!IsMeshOverrideParameter(name))
                 continue;
-            const Json::Value& value = overrides[name];
-            const char* p = name.c_str();
-            const AtParamEntry* param = AiNodeEntryLookUpParameter(entry, p);
-            const JsonKind kind = GetJsonKind(value);
+            const AtParamEntry* param = AiNodeEntryLookUpParameter(entry, name.c_str());
+            JsonParameterValue value;
+            if (!ReadJsonParameterValue(overrides[name], name, nodeName, &value))
+                continue;
             if (!param)
             {
-                const char* declaration = nullptr;
-                switch (kind)
-                {
-                case JsonKind::String: declaration = "constant STRING"; break;
-                case JsonKind::Boolean: declaration = "constant BOOL"; break;
-                case JsonKind::Real: declaration = "constant FLOAT"; break;
-                case JsonKind::Signed:
-                case JsonKind::Unsigned: declaration = "constant INT"; break;
-                default: break;
-                }
+                const char* declaration = JsonParameterDeclaration(value);
                 if (!declaration)
                     continue;
-                AiNodeDeclare(node, p, declaration);
+                AiNodeDeclare(node, name.c_str(), declaration);
             }
-            switch (kind)
-            {
-            case JsonKind::String: AiNodeSetStr(node, p, value.asCString()); break;
-            case JsonKind::Boolean: AiNodeSetBool(node, p, value.asBool()); break;
-            case JsonKind::Real: AiNodeSetFlt(node, p, static_cast<float>(value.asDouble())); break;
-            case JsonKind::Signed:
-            {
-                const Json::Int64 number = value.asInt64();
-                if (param && AiParamGetType(param) == AI_TYPE_BYTE)
-                    AiNodeSetByte(node, p, static_cast<AtByte>(static_cast<uint64_t>(number) & 0xFFu));
-                else if (number >= INT32_MIN && number <= INT32_MAX)
-                    AiNodeSetInt(node, p, static_cast<int>(number));
-                break;
-            }
-            case JsonKind::Unsigned:
-                if (value.asUInt64() <= UINT32_MAX)
-                    AiNodeSetUInt(node, p, static_cast<unsigned int>(value.asUInt64()));
-                break;
-            default: break;
-            }
+            SetJsonParameterValue(node, name.c_str(), param, value);
         }
     }
 }
