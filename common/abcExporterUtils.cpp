@@ -1,5 +1,7 @@
 #include "abcExporterUtils.h"
 
+#include "PathUtil.h"
+
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -32,19 +34,6 @@ public:
     LogIndent(const LogIndent&) = delete;
     LogIndent& operator=(const LogIndent&) = delete;
 };
-
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return text;
-    std::string::size_type pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos)
-    {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
-}
 
 std::string ElementName(const std::string& paramName, unsigned int index)
 {

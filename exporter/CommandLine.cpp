@@ -16,7 +16,7 @@ const int kLongOnlyStyle = po::command_line_style::unix_style & ~po::command_lin
 } // namespace
 
 CommandLineOutcome ParseCommandLine(int argc, const char* const argv[], ExporterOptions& options,
-                                    std::ostream& out)
+                                    std::ostream& out, std::ostream& err)
 {
     options = ExporterOptions();
 
@@ -32,6 +32,14 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const argv[], Exporter
     po::positional_options_description positional;
     positional.add("ass", 1).add("output", 2);
 
+    // A script that calls the exporter wrongly must not go on as if its
+    // library had been written: errors end with a status of their own.
+    auto fail = [&](const std::exception& e) {
+        out << desc << std::endl;
+        err << "Brevask: " << e.what() << std::endl;
+        return CommandLineOutcome{false, kCommandLineErrorStatus};
+    };
+
     po::variables_map vm;
     try
     {
@@ -45,13 +53,12 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const argv[], Exporter
                       .run(),
                   vm);
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        out << desc << std::endl;
-        return {false, 0};
+        return fail(e);
     }
 
-    if (vm.count("help"))
+    if (vm.count("help") || argc <= 1)
     {
         out << desc << std::endl;
         return {false, 0};
@@ -61,10 +68,9 @@ CommandLineOutcome ParseCommandLine(int argc, const char* const argv[], Exporter
     {
         po::notify(vm);
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        out << desc << std::endl;
-        return {false, 0};
+        return fail(e);
     }
     return {true, 0};
 }

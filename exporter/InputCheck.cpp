@@ -9,9 +9,3 @@ bool InputExists(const std::string& inputPath)
     return status.type() != boost::filesystem::file_not_found &&
            status.type() != boost::filesystem::status_error;
 }
-
-bool InputIsFolder(const std::string& inputPath)
-{
-    boost::system::error_code ec;
-    return boost::filesystem::is_directory(inputPath, ec) && !ec;
-}

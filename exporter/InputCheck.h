@@ -9,7 +9,4 @@
 // access, for example); any other status passes, a folder included.
 bool InputExists(const std::string& inputPath);
 
-// True when the path names a folder, which holds no scene to load.
-bool InputIsFolder(const std::string& inputPath);
-
 #endif

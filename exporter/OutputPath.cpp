@@ -4,9 +4,13 @@
 
 std::string DeriveOutputPath(const std::string& inputPath)
 {
+    // Only the file name is looked at: a ".ass" in a folder name ("proj.ass/")
+    // would send the archive into another folder, over whatever lies there.
     std::string output = inputPath;
+    const std::string::size_type slash = output.rfind('/');
+    const std::string::size_type nameStart = slash == std::string::npos ? 0 : slash + 1;
     const std::string::size_type pos = output.rfind(".ass");
-    if (pos != std::string::npos)
+    if (pos != std::string::npos && pos >= nameStart)
         output.replace(pos, 4, ".abc");
     return output;
 }

@@ -5,8 +5,9 @@
 
 #include <string>
 
-// The input path with its last ".ass" replaced by ".abc" (case-sensitive,
-// anywhere in the text); the input path itself when it holds no ".ass".
+// The input path with the last ".ass" of its file name replaced by ".abc"
+// (case-sensitive, anywhere in the name); the input path itself when the file
+// name holds no ".ass" (folder names are never changed).
 std::string DeriveOutputPath(const std::string& inputPath);
 
 // True when the two paths name one file: the same text, two names of one

@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     try
     {
         ExporterOptions options;
-        const CommandLineOutcome outcome = ParseCommandLine(argc, argv, options, std::cout);
+        const CommandLineOutcome outcome = ParseCommandLine(argc, argv, options, std::cout, std::cerr);
         if (!outcome.run)
             return outcome.exitStatus;
         return RunExporter(options, std::cout);

@@ -9,6 +9,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -276,18 +277,40 @@ protected:
     std::string scene;
 };
 
-TEST_F(BrevaskCommandLineTest, HelpAndErrorsPrintTheOptionsAndEndWithZero)
+TEST_F(BrevaskCommandLineTest, HelpPrintsTheOptionsAndEndsWithZero)
 {
-    const std::vector<std::vector<std::string>> cases = {
-        {}, {"-h"}, {"--help"}, {"--help", "scene.ass"}, {"a.ass", "b.abc", "c.abc"}, {"--bogus"}, {"--log", "x"},
-    };
+    const std::vector<std::vector<std::string>> cases = {{}, {"-h"}, {"--help"}, {"--help", "scene.ass"}};
     for (const auto& args : cases)
     {
         const RunResult run = RunBrevask(folder, args);
         EXPECT_EQ(run.status, 0) << ::testing::PrintToString(args);
         EXPECT_EQ(run.out.rfind("Allowed options:\n", 0), 0u) << ::testing::PrintToString(args) << run.out;
+        EXPECT_EQ(run.err, "") << ::testing::PrintToString(args);
+    }
+}
+
+TEST_F(BrevaskCommandLineTest, CommandLineErrorsPrintTheOptionsAndTheErrorAndEndWithTwo)
+{
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"a.ass", "b.abc", "c.abc"}, "option '--output' cannot be specified more than once"},
+        {{"--bogus", "scene.ass"}, "unrecognised option '--bogus'"},
+        {{"--l=x", "scene.ass"}, "ambiguous"},
+        {{"scene.ass", "-o"}, "the required argument for option '--output' is missing"},
+        {{"--log", "x"}, "the option '--ass' is required but missing"},
+    };
+    for (const auto& c : cases)
+    {
+        const RunResult run = RunBrevask(folder, c.args);
+        EXPECT_EQ(run.status, 2) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.out.rfind("Allowed options:\n", 0), 0u) << ::testing::PrintToString(c.args) << run.out;
+        EXPECT_THAT(run.err, HasSubstr(c.error)) << ::testing::PrintToString(c.args);
     }
     EXPECT_FALSE(fs::exists(folder + "/b.abc"));
+    EXPECT_FALSE(fs::exists(folder + "/scene.abc"));
 }
 
 TEST_F(BrevaskCommandLineTest, MissingInputIsOneLineAndStatusOne)
@@ -347,6 +370,46 @@ TEST_F(BrevaskCommandLineTest, OutputNameAndPlacement)
         fs::remove(archive);
     }
     EXPECT_FALSE(fs::exists(folder + "/dropped.abc"));
+}
+
+TEST_F(BrevaskCommandLineTest, DerivedNameChangesTheFileNameOnly)
+{
+    // A ".ass" in a folder name is never replaced: proj.abc/SHOT.ASS is
+    // another file, which must stay as it is.
+    fs::create_directories(folder + "/proj.ass");
+    fs::create_directories(folder + "/proj.abc");
+    fs::copy_file(scene, folder + "/proj.ass/SHOT.ASS");
+    fs::copy_file(scene, folder + "/proj.ass/scene.ass");
+    WriteFile(folder + "/proj.abc/SHOT.ASS", "unrelated");
+
+    const RunResult upper = RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "proj.ass/SHOT.ASS"});
+    EXPECT_EQ(upper.status, 1) << upper.out;
+    EXPECT_THAT(upper.out, HasSubstr("proj.ass/SHOT.ASS is the input file"));
+    EXPECT_EQ(ReadFile(folder + "/proj.abc/SHOT.ASS"), "unrelated");
+
+    const RunResult lower = RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "proj.ass/scene.ass"});
+    EXPECT_EQ(lower.status, 0) << lower.out;
+    EXPECT_THAT(MaterialNames(folder + "/proj.ass/scene.abc"), ElementsAre("surface"));
+    EXPECT_FALSE(fs::exists(folder + "/proj.abc/scene.ass"));
+    EXPECT_FALSE(fs::exists(folder + "/proj.abc/scene.abc"));
+}
+
+TEST_F(BrevaskCommandLineTest, LogFileThatCannotBeWrittenIsAnErrorBeforeAnythingIsWritten)
+{
+    fs::create_directories(folder + "/logs.d");
+    std::vector<std::string> logs = {"no/such/folder/run.log", "logs.d"};
+    fs::create_directories(folder + "/locked");
+    fs::permissions(folder + "/locked", fs::owner_read | fs::owner_exe);
+    if (geteuid() != 0)
+        logs.push_back("locked/run.log");
+    for (const std::string& log : logs)
+    {
+        const RunResult run = RunBrevask(folder, {"-l", BREVASK_TEST_PLUGIN_DIR, "--log", log, "scene.ass"});
+        EXPECT_EQ(run.status, 1) << log;
+        EXPECT_THAT(run.out, HasSubstr(log + " cannot be written as the log file: ")) << log;
+        EXPECT_FALSE(fs::exists(folder + "/scene.abc")) << log;
+    }
+    fs::permissions(folder + "/locked", fs::owner_all);
 }
 
 TEST_F(BrevaskCommandLineTest, NeverOverwritesTheInput)
@@ -477,6 +540,39 @@ TEST_F(BrevaskSceneTest, SceneWithoutShadersGivesAnEmptyLibrary)
     const RunResult run = Export("point_light\n{\n name light1\n}\n", archive);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(MaterialNames(archive).empty());
+}
+
+TEST_F(BrevaskSceneTest, EndsWithOneSummaryLineNamingUnknownTypes)
+{
+    std::string archive;
+    RunResult run = Export("brevask_rgb_source\n{\n name surface\n}\n", archive);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_THAT(ReadFile(logPath), HasSubstr("[EXPORT] 1 material written to scene.abc\n"));
+
+    run = Export("mystery_shader\n{\n name m1\n}\n"
+                 "# a comment { with a brace\n"
+                 "brevask_rgb_source\n{\n name surface\n label \"not { a type\"\n}\n"
+                 "other_thing\n{\n name o\n}\n"
+                 "mystery_shader\n{\n name m2\n}\n",
+                 archive);
+    EXPECT_EQ(run.status, 0) << "unknown types alone leave the status as it is";
+    EXPECT_THAT(MaterialNames(archive), ElementsAre("surface"));
+    const std::string log = ReadFile(logPath);
+    EXPECT_THAT(log, HasSubstr("[EXPORT] 1 material written to scene.abc; nodes of unknown types skipped: "
+                               "mystery_shader, other_thing (pass the folders of their plug-ins with "
+                               "\"libraries\", -l)"))
+        << log;
+}
+
+TEST_F(BrevaskSceneTest, InputThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    const std::string folder = TestFolder();
+    ASSERT_EQ(mkfifo((folder + "/pipe.ass").c_str(), 0600), 0);
+    const std::string log = folder + "/run.log";
+    const RunResult run = RunBrevask(folder, {"--log", log, "pipe.ass"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(ReadFile(log), HasSubstr("Cannot load the scene pipe.ass (is not a regular file"));
+    EXPECT_FALSE(fs::exists(folder + "/pipe.abc"));
 }
 
 TEST_F(BrevaskSceneTest, RootsThatCannotBeWrittenAreReportedAndTheOthersWritten)

@@ -14,20 +14,30 @@ namespace
 struct CommandLineCase
 {
     std::vector<const char*> args; // after the program name
-    bool run;                      // false: options text printed, status 0
+    int outcome;                   // kRun, kHelp (options text, status 0) or kError (status 2)
     const char* ass;
     const char* output;
     const char* libraries;
     const char* log;
 };
 
-CommandLineOutcome Parse(const std::vector<const char*>& args, ExporterOptions& options, std::string& printed)
+enum
+{
+    kRun,
+    kHelp,
+    kError
+};
+
+CommandLineOutcome Parse(const std::vector<const char*>& args, ExporterOptions& options, std::string& printed,
+                         std::string& error)
 {
     std::vector<const char*> argv{"Brevask"};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::ostringstream out;
-    const CommandLineOutcome outcome = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, out);
+    std::ostringstream out, err;
+    const CommandLineOutcome outcome =
+        ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options, out, err);
     printed = out.str();
+    error = err.str();
     return outcome;
 }
 
@@ -42,58 +52,67 @@ std::string Join(const std::vector<const char*>& args)
 TEST(BrevaskOptionsTest, FormsOfTheOptions)
 {
     const CommandLineCase cases[] = {
-        {{"scene.ass"}, true, "scene.ass", "", "", ""},
-        {{"-i", "scene.ass"}, true, "scene.ass", "", "", ""},
-        {{"--ass", "scene.ass"}, true, "scene.ass", "", "", ""},
-        {{"--ass=scene.ass"}, true, "scene.ass", "", "", ""},
-        {{"--as=scene.ass"}, true, "scene.ass", "", "", ""},
-        {{"-iscene.ass"}, true, "scene.ass", "", "", ""},
-        {{"scene.ass", "out.abc"}, true, "scene.ass", "out.abc", "", ""},
-        {{"-o", "out.abc", "scene.ass"}, true, "scene.ass", "out.abc", "", ""},
-        {{"--output=out.abc", "--ass", "scene.ass"}, true, "scene.ass", "out.abc", "", ""},
+        {{"scene.ass"}, kRun, "scene.ass", "", "", ""},
+        {{"-i", "scene.ass"}, kRun, "scene.ass", "", "", ""},
+        {{"--ass", "scene.ass"}, kRun, "scene.ass", "", "", ""},
+        {{"--ass=scene.ass"}, kRun, "scene.ass", "", "", ""},
+        {{"--as=scene.ass"}, kRun, "scene.ass", "", "", ""},
+        {{"-iscene.ass"}, kRun, "scene.ass", "", "", ""},
+        {{"scene.ass", "out.abc"}, kRun, "scene.ass", "out.abc", "", ""},
+        {{"-o", "out.abc", "scene.ass"}, kRun, "scene.ass", "out.abc", "", ""},
+        {{"--output=out.abc", "--ass", "scene.ass"}, kRun, "scene.ass", "out.abc", "", ""},
         // A bare name after an input given by its long name is that input
         // again, and dropped.
-        {{"--ass", "scene.ass", "other.abc"}, true, "scene.ass", "", "", ""},
-        {{"-l", "plugins", "--log", "run.log", "scene.ass"}, true, "scene.ass", "", "plugins", "run.log"},
-        {{"--libraries=a:b", "--lo", "run.log", "scene.ass"}, true, "scene.ass", "", "a:b", "run.log"},
+        {{"--ass", "scene.ass", "other.abc"}, kRun, "scene.ass", "", "", ""},
+        {{"-l", "plugins", "--log", "run.log", "scene.ass"}, kRun, "scene.ass", "", "plugins", "run.log"},
+        {{"--libraries=a:b", "--lo", "run.log", "scene.ass"}, kRun, "scene.ass", "", "a:b", "run.log"},
 
-        // Help, before the check of required options.
-        {{"-h"}, false, "", "", "", ""},
-        {{"--help"}, false, "", "", "", ""},
-        {{"--help", "scene.ass"}, false, "", "", "", ""},
-        {{"scene.ass", "-h", "out.abc"}, false, "", "", "", ""},
+        // Help, before the check of required options, and no arguments.
+        {{"-h"}, kHelp, "", "", "", ""},
+        {{"--help"}, kHelp, "", "", "", ""},
+        {{"--help", "scene.ass"}, kHelp, "", "", "", ""},
+        {{"scene.ass", "-h", "out.abc"}, kHelp, "", "", "", ""},
+        {{}, kHelp, "", "", "", ""},
 
         // Errors.
-        {{}, false, "", "", "", ""},
-        {{"--log", "run.log"}, false, "", "", "", ""},
-        {{"a.ass", "b.abc", "c.abc"}, false, "", "", "", ""},
-        {{"--bogus", "scene.ass"}, false, "", "", "", ""},
-        {{"-x", "scene.ass"}, false, "", "", "", ""},
-        {{"--l=x", "scene.ass"}, false, "", "", "", ""},
-        {{"scene.ass", "-o"}, false, "", "", "", ""},
-        {{"--ass", "a.ass", "--ass", "b.ass"}, false, "", "", "", ""},
-        {{"-o", "a.abc", "scene.ass", "b.abc"}, false, "", "", "", ""},
-        {{"-h", "--bogus"}, false, "", "", "", ""},
+        {{"--log", "run.log"}, kError, "", "", "", ""},
+        {{"a.ass", "b.abc", "c.abc"}, kError, "", "", "", ""},
+        {{"--bogus", "scene.ass"}, kError, "", "", "", ""},
+        {{"-x", "scene.ass"}, kError, "", "", "", ""},
+        {{"--l=x", "scene.ass"}, kError, "", "", "", ""},
+        {{"scene.ass", "-o"}, kError, "", "", "", ""},
+        {{"--ass", "a.ass", "--ass", "b.ass"}, kError, "", "", "", ""},
+        {{"-o", "a.abc", "scene.ass", "b.abc"}, kError, "", "", "", ""},
+        {{"-h", "--bogus"}, kError, "", "", "", ""},
     };
     for (const CommandLineCase& c : cases)
     {
         ExporterOptions options;
-        std::string printed;
-        const CommandLineOutcome outcome = Parse(c.args, options, printed);
+        std::string printed, error;
+        const CommandLineOutcome outcome = Parse(c.args, options, printed, error);
         SCOPED_TRACE(Join(c.args));
-        EXPECT_EQ(outcome.run, c.run);
-        if (c.run)
+        EXPECT_EQ(outcome.run, c.outcome == kRun);
+        if (c.outcome == kRun)
         {
             EXPECT_EQ(printed, "");
+            EXPECT_EQ(error, "");
             EXPECT_EQ(options.assPath, c.ass);
             EXPECT_EQ(options.outputPath, c.output);
             EXPECT_EQ(options.libraries, c.libraries);
             EXPECT_EQ(options.logPath, c.log);
+            continue;
+        }
+        EXPECT_EQ(printed.rfind("Allowed options:\n", 0), 0u) << printed;
+        if (c.outcome == kHelp)
+        {
+            EXPECT_EQ(outcome.exitStatus, 0);
+            EXPECT_EQ(error, "");
         }
         else
         {
-            EXPECT_EQ(outcome.exitStatus, 0);
-            EXPECT_EQ(printed.rfind("Allowed options:\n", 0), 0u) << printed;
+            EXPECT_EQ(outcome.exitStatus, kCommandLineErrorStatus);
+            EXPECT_EQ(error.rfind("Brevask: ", 0), 0u) << error;
+            EXPECT_GT(error.size(), std::string("Brevask: \n").size()) << "the error's own text";
         }
     }
 }
@@ -101,8 +120,8 @@ TEST(BrevaskOptionsTest, FormsOfTheOptions)
 TEST(BrevaskOptionsTest, OptionsTextListsEveryOptionWithoutDefaults)
 {
     ExporterOptions options;
-    std::string printed;
-    Parse({"-h"}, options, printed);
+    std::string printed, error;
+    Parse({"-h"}, options, printed, error);
     for (const char* line : {"-h [ --help ]", "Display this message", "-i [ --ass ] arg", "Ass Input File",
                              "-o [ --output ] arg", "Output File. If not present, will use the ass file in",
                              "-l [ --libraries ] arg", "Add search path for plugin libraries", "--log arg",
