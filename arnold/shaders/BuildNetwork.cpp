@@ -209,15 +209,25 @@ void BuildNetwork(AtNode* node, TindralNodeData& data)
         return;
     }
 
-    const char* shader = AiNodeGetStr(node, "shader");
-    if (!shader)
+    // A node that names no material, or one the archive does not hold as a
+    // material, would shade its default red without a word: say why.
+    const std::string shader = StringParameter(node, "shader");
+    if (shader.empty())
     {
-        AiMsgError("no material name given");
+        AiMsgError("[Tindral] %s: no material name given", NodeName(node).c_str());
         return;
     }
     const Alembic::AbcCoreAbstract::ObjectHeader* materialHeader = library.getChildHeader(shader);
-    if (!materialHeader || !Mat::IMaterial::matches(materialHeader->getMetaData(), Abc::kStrictMatching))
+    if (!materialHeader)
+    {
+        AiMsgError("[Tindral] %s: no material %s in %s", NodeName(node).c_str(), shader.c_str(), file.c_str());
         return;
+    }
+    if (!Mat::IMaterial::matches(materialHeader->getMetaData(), Abc::kStrictMatching))
+    {
+        AiMsgError("[Tindral] %s: %s in %s is not a material", NodeName(node).c_str(), shader.c_str(), file.c_str());
+        return;
+    }
 
     data.material = Mat::IMaterial(library, shader);
     Mat::IMaterialSchema& schema = data.material.getSchema();

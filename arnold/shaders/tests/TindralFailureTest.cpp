@@ -52,6 +52,7 @@ struct FailureCase
     const char* shader;
     const char* error;  // the one error expected, or null for none
     bool networkBuilt;  // the material's node exists, unlinked
+    bool namesNode = false; // the error names the node (and the file, when a material is named)
 };
 
 class TindralFailure : public TindralSession
@@ -79,9 +80,12 @@ TEST_F(TindralFailure, EachUnusableInputLeavesTheDefaultColour)
          "mat", "[Tindral] No material library found", false},
         {"geometry archive", [] { return kSharedData + "/abc/ref_scene.abc"; }, "mat",
          "[Tindral] No material library found", false},
-        {"empty shader name", [] { return WriteSmallLibrary("emptyname.abc"); }, "", nullptr, false},
-        {"unknown material", [] { return WriteSmallLibrary("unknown.abc"); }, "nope", nullptr, false},
-        {"child that is no material", [] { return WriteSmallLibrary("plain.abc"); }, "plain", nullptr, false},
+        {"empty shader name", [] { return WriteSmallLibrary("emptyname.abc"); }, "", ": no material name given",
+         false, true},
+        {"unknown material", [] { return WriteSmallLibrary("unknown.abc"); }, "nope", ": no material nope in ",
+         false, true},
+        {"child that is no material", [] { return WriteSmallLibrary("plain.abc"); }, "plain",
+         ": plain in ", false, true},
         {"no terminal", [] { return WriteSmallLibrary("noterminal.abc", false); }, "mat", nullptr, true},
     };
     for (const FailureCase& c : cases)
@@ -89,12 +93,21 @@ TEST_F(TindralFailure, EachUnusableInputLeavesTheDefaultColour)
         SCOPED_TRACE(c.label);
         ClearLog();
         const std::string name = std::string("look_") + std::to_string(&c - cases);
-        AtNode* look = MakeTindral(name, c.file(), c.shader);
+        const std::string file = c.file();
+        AtNode* look = MakeTindral(name, file, c.shader);
         Render();
         if (c.error)
         {
             EXPECT_EQ(CountKind(AI_LOG_ERRORS), 1) << LogText();
             EXPECT_EQ(CountLogged(AI_LOG_ERRORS, c.error), 1) << LogText();
+            if (c.namesNode)
+            {
+                EXPECT_EQ(CountLogged(AI_LOG_ERRORS, "[Tindral] " + name + ": "), 1) << LogText();
+            }
+            if (c.namesNode && *c.shader)
+            {
+                EXPECT_EQ(CountLogged(AI_LOG_ERRORS, file), 1) << LogText();
+            }
         }
         else
         {
