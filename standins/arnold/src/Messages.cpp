@@ -4,6 +4,7 @@
 #include <ai_msg.h>
 #include <ai_standin_testing.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -30,6 +31,18 @@ struct MessageState
    int nextCaptureId = 1;
    std::map<int, std::vector<AiStandinMessage>> captures;
    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+   /// The log masks that anything takes (console, log file, captures), read
+   /// without the lock: a message nobody takes is neither formatted nor
+   /// queued behind the lock, so debug lines of plug-ins cost little when
+   /// debug output is off.
+   std::atomic<int> wanted{ kDefaultConsoleFlags };
+
+   /// Recomputes `wanted`; the lock is held.
+   void Refresh()
+   {
+      wanted.store(consoleFlags | (logFileName.empty() ? 0 : logFileFlags) | (captures.empty() ? 0 : ~0),
+                   std::memory_order_relaxed);
+   }
 };
 
 MessageState& State()
@@ -82,6 +95,8 @@ std::string Format(const char* format, ...)
 void LogText(int logmask, int severity, const std::string& text)
 {
    MessageState& st = State();
+   if (!(st.wanted.load(std::memory_order_relaxed) & logmask))
+      return;
    AtMsgCallBack callback = nullptr;
    int tabs = 0;
    {
@@ -120,6 +135,8 @@ void LogText(int logmask, int severity, const std::string& text)
 
 void LogMessage(int logmask, int severity, const char* format, va_list args)
 {
+   if (!(State().wanted.load(std::memory_order_relaxed) & logmask))
+      return;
    LogText(logmask, severity, FormatV(format, args));
 }
 
@@ -148,18 +165,21 @@ AI_API void AiMsgSetLogFileName(const char* filename)
       std::fclose(st.logFile);
    st.logFile = nullptr;
    st.logFileName = filename ? filename : "";
+   st.Refresh();
 }
 
 AI_API void AiMsgSetLogFileFlags(int flags)
 {
    std::lock_guard<std::mutex> lock(State().mutex);
    State().logFileFlags = flags;
+   State().Refresh();
 }
 
 AI_API void AiMsgSetConsoleFlags(int flags)
 {
    std::lock_guard<std::mutex> lock(State().mutex);
    State().consoleFlags = flags;
+   State().Refresh();
 }
 
 AI_API void AiMsgSetMaxWarnings(int max_warnings)
@@ -216,12 +236,14 @@ AiStandinMessageCapture::AiStandinMessageCapture()
    std::lock_guard<std::mutex> lock(State().mutex);
    m_id = State().nextCaptureId++;
    State().captures[m_id];
+   State().Refresh();
 }
 
 AiStandinMessageCapture::~AiStandinMessageCapture()
 {
    std::lock_guard<std::mutex> lock(State().mutex);
    State().captures.erase(m_id);
+   State().Refresh();
 }
 
 std::vector<AiStandinMessage> AiStandinMessageCapture::Messages() const
