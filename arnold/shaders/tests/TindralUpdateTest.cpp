@@ -124,6 +124,18 @@ TEST_F(TindralUpdate, CopiesEachKindOfUserParameterOntoItsMappedParameter)
     EXPECT_EQ(CountKind(AI_LOG_ERRORS), 0) << LogText();
 }
 
+TEST_F(TindralUpdate, UserValuesApplyInTheFirstRender)
+{
+    // One render, as one kick run: the values set before it reach the network.
+    AtNode* look = MakeTindral("look", WriteInterfaceNetwork("first.abc"), "mat");
+    ASSERT_TRUE(AiNodeDeclare(look, "probe:float_value", "constant FLOAT"));
+    AiNodeSetFlt(look, "probe:float_value", 4.5f);
+    Render();
+    AtNode* built = Node("look_mat:probe");
+    ASSERT_NE(built, nullptr) << LogText();
+    EXPECT_FLOAT_EQ(AiNodeGetFlt(built, "float_value"), 4.5f);
+}
+
 TEST_F(TindralUpdate, SkipsUserParametersThatDoNotFitOrMatchNoMapping)
 {
     struct MismatchCase
