@@ -6,9 +6,11 @@
 
 struct AtNode;
 
-// The links made while one network is built, as "target reads source" edges,
-// so that a link closing a cycle (which would make shading recurse without
-// end) can be refused before it is made.
+// The links made while one shader network is built, as "target reads source"
+// edges, so that a link closing a cycle (which would make shading recurse
+// without end) can be refused before it is made. Shared by the procedural's
+// network builder and the Tindral node, which both refuse such a link with one
+// warning.
 class LinkGraph
 {
 public:

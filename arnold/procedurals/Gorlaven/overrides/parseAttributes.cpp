@@ -3,6 +3,7 @@
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
 
+#include <LinkGraph.h>
 #include <NodeArrayInputs.h>
 #include <tindralutils.h>
 
@@ -109,7 +110,8 @@ bool TakeArrayInput(AtNode* node, const std::string& input, AtNode* source, Node
     return true;
 }
 
-void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const NodeTable& nodes)
+void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const NodeTable& nodes,
+                 const std::string& shaderName, LinkGraph* graph)
 {
     const size_t count = networkNode.getNumConnections();
     if (count == 0)
@@ -123,8 +125,18 @@ void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const 
         if (!networkNode.getConnection(c, input, connectedNode, connectedOutput))
             continue;
         AtNode* source = Built(nodes, connectedNode);
-        if (TakeArrayInput(node, input, source, &arrayInputs))
+        if (source && graph->ClosesCycle(source, node))
+        {
+            AiMsgWarning("[ABC] %s: linking %s into %s.%s would close a cycle, connection skipped",
+                         shaderName.c_str(), connectedNode.c_str(), nodeName.c_str(), input.c_str());
             continue;
+        }
+        if (TakeArrayInput(node, input, source, &arrayInputs))
+        {
+            if (source)
+                graph->Add(source, node);
+            continue;
+        }
         if (!source)
         {
             AiMsgDebug("[ABC] Not linking %s.%s: %s was not built", nodeName.c_str(), input.c_str(),
@@ -142,6 +154,7 @@ void ConnectNode(IMaterialSchema::NetworkNode& networkNode, AtNode* node, const 
             AiMsgDebug("Linking %s to %s.%s", connectedNode.c_str(), nodeName.c_str(), input.c_str());
             AiNodeLink(source, input.c_str(), node);
         }
+        graph->Add(source, node);
     }
     SetNodeArrayInputs(node, arrayInputs);
 }
@@ -156,13 +169,14 @@ AtNode* parseAttributes(Alembic::Abc::IObject material, const std::string& name,
     NodeTable nodes;
     CreateNodes(schema, name, args, &nodes);
 
+    LinkGraph graph;
     for (size_t i = 0; i < schema.getNumNetworkNodes(); ++i)
     {
         IMaterialSchema::NetworkNode networkNode = schema.getNetworkNode(i);
         if (!networkNode.valid() || TargetOf(networkNode) != "arnold")
             continue;
         if (AtNode* node = Built(nodes, networkNode.getName()))
-            ConnectNode(networkNode, node, nodes);
+            ConnectNode(networkNode, node, nodes, name, &graph);
     }
 
     std::string terminal = "<undefined>", output = "<undefined>";

@@ -30,6 +30,16 @@ void SwitchFinish(AtNode*) {}
 AtCommonMethods switchCommon = {SwitchParameters, SwitchInitialize, SwitchUpdate, SwitchFinish};
 AtNodeMethods switchMethods = {&switchCommon, nullptr};
 
+// A shader with a colour, a float and a node-array input.
+void ProbeParameters(AtList* params, AtMetaDataStore*)
+{
+    AiParameterRGB("color", 0, 0, 0);
+    AiParameterFlt("float_value", 0.0f);
+    AiParameterArray("inputs", AiArrayAllocate(0, 1, AI_TYPE_NODE));
+}
+AtCommonMethods probeCommon = {ProbeParameters, SwitchInitialize, SwitchUpdate, SwitchFinish};
+AtNodeMethods probeMethods = {&probeCommon, nullptr};
+
 void WriteNetwork(Mat::OMaterialSchema& schema, bool withTerminal)
 {
     schema.addNetworkNode("net:root", "arnold", "standard");
@@ -73,6 +83,7 @@ protected:
     {
         UniverseTest::SetUp();
         AiNodeEntryInstall(AI_NODE_SHADER, AI_TYPE_RGB, "test_switch", "tests", &switchMethods, "1");
+        AiNodeEntryInstall(AI_NODE_SHADER, AI_TYPE_RGB, "test_probe", "tests", &probeMethods, "1");
         procedural = MakeProcedural("holder", "");
         args.reset(new ProcArgs(""));
         collector.reset(new NodeCollector(pluginData->lock, procedural));
@@ -159,6 +170,45 @@ TEST_F(NetworkBuildTest, AMaterialWithoutSurfaceTerminalGivesNoShader)
     EXPECT_EQ(Build(false), nullptr);
     EXPECT_EQ(collector->GetNumNodes(), 3);
     EXPECT_NE(AiNodeLookUpByName("ns:net_net:root"), nullptr);
+}
+
+// Networks may hold cycles; the link that would close one is refused with a
+// warning, as the Tindral node refuses it, so that shading never recurses.
+TEST_F(NetworkBuildTest, RefusesLinksThatCloseACycle)
+{
+    const std::string path = ScratchPath("cycle.abc");
+    {
+        Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        Abc::OObject materials(archive.getTop(), "materials");
+        Mat::OMaterial material(materials, "cyc");
+        Mat::OMaterialSchema& schema = material.getSchema();
+        schema.addNetworkNode("cyc:a", "arnold", "test_probe");
+        schema.setNetworkNodeConnection("cyc:a", "color", "cyc:b", "");
+        schema.addNetworkNode("cyc:b", "arnold", "test_probe");
+        schema.setNetworkNodeConnection("cyc:b", "inputs[0]", "cyc:c", "");
+        schema.setNetworkNodeConnection("cyc:b", "color.r", "cyc:a", "g");
+        schema.addNetworkNode("cyc:c", "arnold", "test_probe");
+        schema.setNetworkNodeConnection("cyc:c", "float_value", "cyc:c", "r");
+        schema.setNetworkNodeConnection("cyc:c", "inputs[1]", "cyc:a", "");
+        schema.setNetworkTerminal("arnold", "surface", "cyc:a", "out");
+    }
+    archive = OpenArchive(path);
+    ASSERT_TRUE(archive.valid());
+    AiStandinMessageCapture capture;
+    AtNode* a = parseAttributes(archive.getTop().getChild("materials").getChild("cyc"), "look", args.get());
+    AtNode* b = AiNodeLookUpByName("look_cyc:b");
+    AtNode* c = AiNodeLookUpByName("look_cyc:c");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(AiNodeGetLink(a, "color"), b);
+    EXPECT_EQ(AiArrayGetPtr(AiNodeGetArray(b, "inputs"), 0), c);
+    EXPECT_FALSE(AiNodeIsLinked(b, "color"));
+    EXPECT_FALSE(AiNodeIsLinked(c, "float_value"));
+    EXPECT_EQ(AiNodeGetArray(c, "inputs")->nelements, 0u);
+    const std::vector<std::string> warnings = Lines(capture, AI_LOG_WARNINGS);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0], "[ABC] look: linking cyc:a into cyc:b.color.r would close a cycle, connection skipped");
+    for (const std::string& warning : warnings)
+        EXPECT_NE(warning.find("would close a cycle"), std::string::npos) << warning;
 }
 
 } // namespace
