@@ -121,6 +121,16 @@ bool ReadRegularFile(const std::string& path, std::string& text, std::string* wh
 
 } // namespace
 
+std::string FileKindProblem(const std::string& path)
+{
+    if (path.empty())
+        return "no file name given";
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return OpenFailureReason(errno);
+    return NotRegularReason(info.st_mode);
+}
+
 bool ReadTextFile(const std::string& path, std::string& text, std::string* why, std::uint64_t limit)
 {
     try

@@ -27,7 +27,13 @@ constexpr std::uint64_t kTextFileSizeLimit = 64ull * 1024 * 1024;
 bool ReadTextFile(const std::string& path, std::string& text, std::string* why = nullptr,
                   std::uint64_t limit = kTextFileSizeLimit);
 
+// Why path names no regular file that can be opened ("no such file", "is a
+// folder", "is not a regular file (a FIFO)", ...), or an empty text when it
+// does (symbolic links followed). Opens nothing.
+std::string FileKindProblem(const std::string& path);
+
 } // namespace common
 
+using common::FileKindProblem;
 using common::kTextFileSizeLimit;
 using common::ReadTextFile;

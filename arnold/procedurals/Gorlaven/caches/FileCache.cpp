@@ -1,9 +1,9 @@
 #include "caches/FileCache.h"
 
 #include "caches/NodeCollector.h"
-#include "caches/ScopedCritSec.h"
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -15,8 +15,9 @@ bool IsProcedural(const AtNode* node)
 
 } // namespace
 
-FileCache::FileCache(AtCritSec lock) : m_lock(lock)
+FileCache::FileCache(AtCritSec lock)
 {
+    (void)lock;
 }
 
 FileCache::~FileCache()
@@ -30,17 +31,19 @@ FileCache::~FileCache()
 
 void FileCache::AddNodes(const std::string& key, NodeCollector* collector)
 {
-    ScopedCritSec guard(m_lock);
-    if (!collector || m_nodes.count(key))
+    if (!collector)
         return;
-    const int count = collector->GetNumNodes();
-    CachedNodeList* list = new CachedNodeList;
-    list->reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
     {
-        AtNode* node = collector->GetNode(i);
-        if (!node)
-            continue;
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_nodes.count(key))
+            return;
+    }
+    // The list is built outside the lock; the collector guards itself.
+    const std::vector<AtNode*> nodes = collector->Nodes();
+    std::unique_ptr<CachedNodeList> list(new CachedNodeList);
+    list->reserve(nodes.size());
+    for (AtNode* node : nodes)
+    {
         const int type = AiNodeEntryGetType(AiNodeGetNodeEntry(node));
         if (type == AI_NODE_SHAPE)
         {
@@ -52,23 +55,80 @@ void FileCache::AddNodes(const std::string& key, NodeCollector* collector)
         else if (type == AI_NODE_LIGHT)
             list->emplace_back(node, AiNodeGetArray(node, "matrix"));
     }
-    m_nodes[key] = list;
     AtNode* procedural = collector->GetProceduralNode();
-    m_procedurals[key] = procedural ? AiNodeGetName(procedural) : "";
+    std::string name = procedural ? AiNodeGetName(procedural) : "";
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_nodes.count(key))
+        return;
+    m_nodes[key] = list.release();
+    m_procedurals[key].swap(name);
 }
 
-CachedNodeList FileCache::GetNodes(const std::string& key)
+bool FileCache::FindLocked(const std::string& key, CachedNodeList* list)
 {
-    ScopedCritSec guard(m_lock);
     auto found = m_nodes.find(key);
     if (found == m_nodes.end())
-        return CachedNodeList();
+        return false;
     const std::string& procedural = m_procedurals[key];
     if (!procedural.empty() && AiNodeLookUpByName(procedural.c_str()))
-        return *found->second;
+    {
+        *list = *found->second;
+        return true;
+    }
     // The node that stored this entry has left the scene: so have its nodes.
     delete found->second;
     m_nodes.erase(found);
     m_procedurals.erase(key);
+    return false;
+}
+
+CachedNodeList FileCache::GetNodes(const std::string& key)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    CachedNodeList list;
+    FindLocked(key, &list);
+    return list;
+}
+
+CachedNodeList FileCache::GetNodesOrReserve(const std::string& key, Reservation* reservation, bool* waited)
+{
+    if (waited)
+        *waited = false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (true)
+    {
+        CachedNodeList list;
+        if (FindLocked(key, &list) && !list.empty())
+            return list;
+        if (!m_walking.count(key))
+            break;
+        if (waited)
+            *waited = true;
+        m_finished.wait(lock);
+    }
+    if (reservation)
+    {
+        m_walking.insert(key);
+        reservation->m_cache = this;
+        reservation->m_key = key;
+    }
     return CachedNodeList();
+}
+
+void FileCache::Finish(const std::string& key)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        m_walking.erase(key);
+    }
+    m_finished.notify_all();
+}
+
+void FileCache::Reservation::Release()
+{
+    if (!m_cache)
+        return;
+    FileCache* cache = m_cache;
+    m_cache = nullptr;
+    cache->Finish(m_key);
 }

@@ -1,10 +1,8 @@
 #include "caches/NodeCollector.h"
 
-#include "caches/ScopedCritSec.h"
-
-NodeCollector::NodeCollector(AtCritSec lock, AtNode* proceduralNode)
-    : m_proceduralNode(proceduralNode), m_lock(lock)
+NodeCollector::NodeCollector(AtCritSec lock, AtNode* proceduralNode) : m_proceduralNode(proceduralNode)
 {
+    (void)lock;
 }
 
 NodeCollector::~NodeCollector()
@@ -14,27 +12,34 @@ NodeCollector::~NodeCollector()
 
 void NodeCollector::AddNode(AtNode* node)
 {
-    ScopedCritSec guard(m_lock);
     if (!node)
         return;
-    AiMsgDebug("Adding node %s and type %s", AiNodeGetName(node),
-               AiNodeEntryGetName(AiNodeGetNodeEntry(node)));
+    AiMsgDebug("Adding node %s and type %s", AiNodeGetName(node), AiNodeEntryGetName(AiNodeGetNodeEntry(node)));
+    std::lock_guard<std::mutex> guard(m_mutex);
     m_nodes.push_back(node);
 }
 
 AtNode* NodeCollector::GetNode(int i)
 {
-    ScopedCritSec guard(m_lock);
-    if (i < 0 || static_cast<size_t>(i) >= m_nodes.size())
+    AtNode* node = nullptr;
     {
-        AiMsgError("Returning null node!");
-        return nullptr;
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (i >= 0 && static_cast<size_t>(i) < m_nodes.size())
+            node = m_nodes[static_cast<size_t>(i)];
     }
-    return m_nodes[static_cast<size_t>(i)];
+    if (!node)
+        AiMsgError("Returning null node!");
+    return node;
 }
 
 int NodeCollector::GetNumNodes()
 {
-    ScopedCritSec guard(m_lock);
+    std::lock_guard<std::mutex> guard(m_mutex);
     return static_cast<int>(m_nodes.size());
+}
+
+std::vector<AtNode*> NodeCollector::Nodes()
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    return m_nodes;
 }

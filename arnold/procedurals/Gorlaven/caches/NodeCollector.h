@@ -1,14 +1,18 @@
 #pragma once
 // The nodes one procedural node hands back to Arnold, in emission order.
-// Every method holds the library lock; the destructor takes none.
+// The collector guards its list with a lock of its own, held only while the
+// list is read or extended (never while a message is written); the destructor
+// takes none.
 
 #include <ai.h>
 
+#include <mutex>
 #include <vector>
 
 class NodeCollector
 {
 public:
+    // The library lock is not used: the collector guards itself.
     NodeCollector(AtCritSec lock, AtNode* proceduralNode);
     ~NodeCollector();
 
@@ -20,10 +24,12 @@ public:
     // out of range.
     AtNode* GetNode(int i);
     int GetNumNodes();
+    // A copy of the list, taken at once.
+    std::vector<AtNode*> Nodes();
     AtNode* GetProceduralNode() const { return m_proceduralNode; }
 
 private:
+    std::mutex m_mutex;
     std::vector<AtNode*> m_nodes;
     AtNode* m_proceduralNode;
-    AtCritSec m_lock;
 };

@@ -1,5 +1,7 @@
 #include "callbacks/ProcArgs.h"
 
+#include "callbacks/DataStringWarnings.h"
+
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -177,4 +179,49 @@ void ParseDataString(const char* data, ProcArgs* args)
         }
         j += 2;
     }
+}
+
+std::vector<std::string> DataStringWarnings(const char* data)
+{
+    std::vector<std::string> warnings;
+    const std::vector<std::string> tokens = SplitOnBlanks(data);
+    size_t j = 0;
+    while (j < tokens.size())
+    {
+        const std::string& token = tokens[j];
+        const std::string lowered = Lowered(token);
+        const FlagKind kind = FlagOf(lowered);
+        const bool nextIsValue = j + 1 < tokens.size() && FlagOf(Lowered(tokens[j + 1])) == kNotAFlag &&
+                                 tokens[j + 1].compare(0, 1, "-") != 0;
+        if (kind == kExcludeXform)
+        {
+            ++j;
+            continue;
+        }
+        if (kind != kNotAFlag)
+        {
+            if (j + 1 >= tokens.size())
+                warnings.push_back("the data string flag \"" + token + "\" has no value and is ignored");
+            j += 2;
+            continue;
+        }
+        const std::string value = nextIsValue ? " " + tokens[j + 1] : std::string();
+        if (lowered == "-shutteropen" || lowered == "-shutterclose")
+            warnings.push_back("the data string flag \"" + token + value +
+                               "\" is not read: the shutter is the render camera's \"shutter_start\" and "
+                               "\"shutter_end\"");
+        else if (token.compare(0, 1, "-") == 0)
+            warnings.push_back("the data string flag \"" + token + value +
+                               "\" is not known and is ignored (known flags: -filename, -objectpath, -nameprefix, "
+                               "-frame, -fps, -excludexform, -subditerations, -subdivtype, -subdivadaptivemetric, "
+                               "-subdivpixelerror, -subdivuvsmoothing)");
+        else
+        {
+            warnings.push_back("the data string token \"" + token + "\" follows no flag and is ignored");
+            ++j;
+            continue;
+        }
+        j += nextIsValue ? 2 : 1;
+    }
+    return warnings;
 }

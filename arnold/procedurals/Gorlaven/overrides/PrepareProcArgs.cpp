@@ -20,10 +20,14 @@ void OpenMaterialArchive(const AtNode* node, ProcArgs* args)
     std::string name;
     if (!GetUserString(node, "Tindrals", &name))
         return;
-    Alembic::Abc::IArchive archive = OpenArchive(name);
+    std::string why;
+    Alembic::Abc::IArchive archive = OpenArchive(name, 1, &why);
     if (!archive.valid())
     {
         AiMsgWarning("Cannot read file %s", name.c_str());
+        AiMsgWarning("[ABC] %s: the material archive \"%s\" (\"Tindrals\") cannot be read: %s; the holder goes on "
+                     "without its materials",
+                     AiNodeGetName(node), name.c_str(), why.c_str());
         return;
     }
     AiMsgDebug("reading file %s", name.c_str());
@@ -39,7 +43,9 @@ void OpenMaterialArchive(const AtNode* node, ProcArgs* args)
     if (!materials.valid())
     {
         // Opens, but holds no material library: go on without materials.
-        AiMsgWarning("Cannot read file %s", name.c_str());
+        AiMsgWarning("[ABC] %s: the material archive \"%s\" (\"Tindrals\") reads but holds no \"materials\" "
+                     "object; the holder goes on without its materials",
+                     AiNodeGetName(node), name.c_str());
         return;
     }
     args->materials = materials;
@@ -52,10 +58,14 @@ void OpenUvArchive(const AtNode* node, ProcArgs* args)
     if (!GetUserString(node, "uvsArchive", &name))
         return;
     args->uvArchiveName = name;
-    Alembic::Abc::IArchive archive = OpenArchive(name);
+    std::string why;
+    Alembic::Abc::IArchive archive = OpenArchive(name, 1, &why);
     if (!archive.valid())
     {
         AiMsgWarning("Cannot read file %s", name.c_str());
+        AiMsgWarning("[ABC] %s: the UV archive \"%s\" (\"uvsArchive\") cannot be read: %s; the holder goes on "
+                     "with the archive's own UVs",
+                     AiNodeGetName(node), name.c_str(), why.c_str());
         return;
     }
     AiMsgDebug("Using UV archive %s", name.c_str());

@@ -77,6 +77,8 @@ void ReadPathRemapping(ProcArgs* args)
 OverrideResult ReadOverrideDocuments(const AtNode* node, ProcArgs* args)
 {
     OverrideResult result = BuildOverrides(ReadOverrideSources(node));
+    for (const std::string& warning : result.warnings)
+        AiMsgWarning("[ABC] %s: %s", node ? AiNodeGetName(node) : "", warning.c_str());
     args->hasShadersAttribute = false;
     if (result.shadersNamespace)
         args->shadersNamespace = *result.shadersNamespace;

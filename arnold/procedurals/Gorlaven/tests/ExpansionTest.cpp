@@ -32,25 +32,32 @@ TEST_F(ExpansionTest, AnUnreadableMainArchiveFailsInitWithOneErrorLine)
     const std::string empty = ScratchPath("empty.abc");
     WriteTextFile(empty, "");
     const std::string directory = ScratchDir();
-    const std::string archives[] = {
-        ScratchPath("missing.abc"),
-        garbage,
-        empty,
-        directory,
-        SharedData("abc/alembic__badver.abc"),
-        SharedData("abc/alembic__fuzzer_issue24598.abc"),
-        SharedData("abc/alembic__issue283.abc"),
-        SharedData("abc/unity__animatedXformedMesh.abc"),
+    // Each with the reason that the line naming the holder gives.
+    const std::pair<std::string, std::string> archives[] = {
+        {ScratchPath("missing.abc"), "no such file"},
+        {garbage, "is damaged"}, // it begins like an Ogawa archive
+        {empty, "is empty"},
+        {directory, "is a folder"},
+        {SharedData("abc/alembic__badver.abc"), "is damaged"},
+        {SharedData("abc/alembic__fuzzer_issue24598.abc"), "is damaged"},
+        {SharedData("abc/alembic__issue283.abc"), "is damaged"},
+        {SharedData("abc/unity__animatedXformedMesh.abc"), "is an HDF5 archive (only Ogawa archives are read)"},
     };
-    for (const std::string& archive : archives)
+    for (const auto& entry : archives)
     {
+        const std::string& archive = entry.first;
         SCOPED_TRACE(archive);
         AiEnd();
         AiBegin();
         Holder("holder", "-filename " + archive);
         AiStandinMessageCapture capture;
         EXPECT_EQ(AiStandinExpandProcedurals(1), AI_ERROR);
-        EXPECT_EQ(Lines(capture, AI_LOG_ERRORS), std::vector<std::string>{"Cannot read file " + archive});
+        const std::vector<std::string> errors = Lines(capture, AI_LOG_ERRORS);
+        ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0], "Cannot read file " + archive);
+        const std::string named = "[ABC] holder: the archive \"" + archive + "\" (\"-filename\") cannot be read: ";
+        EXPECT_EQ(errors[1].substr(0, named.size()), named);
+        EXPECT_EQ(errors[1].substr(named.size(), entry.second.size()), entry.second);
         EXPECT_EQ(CountLines(capture, AI_LOG_DEBUG, "got 0 nodes"), 1u);
         EXPECT_EQ(CountLines(capture, AI_LOG_DEBUG, "ProcCleanup done"), 1u);
     }

@@ -185,9 +185,11 @@ TEST_F(HierarchyShapesTest, EveryWalkStopsAtTheDepthLimitWithOneWarning)
         AiNodeGetMatrix(child, "matrix", matrix);
         EXPECT_EQ(matrix[3][2], 3.0f);
         EXPECT_EQ(Find("crowd_1"), nullptr);
+        // The child's object path names nothing, which its Init says too.
         const std::vector<std::string> warnings = capture.Lines(AI_LOG_WARNINGS);
-        ASSERT_EQ(warnings.size(), 1u);
+        ASSERT_EQ(warnings.size(), 2u);
         EXPECT_EQ(CountContaining(warnings, stopped + " lies"), 1u) << warnings[0];
+        EXPECT_EQ(CountContaining(warnings, "crowd_0: the object path \"/none\" names nothing"), 1u) << warnings[1];
     }
 }
 

@@ -140,15 +140,18 @@ struct ArchiveCase
     std::vector<std::string> children; // empty: no archive is written
     const char* contents;              // written instead when not null
     bool usable;
+    const char* why; // the end of the warning that names the holder
 };
 
 TEST_F(ProcInitTest, GoesOnWithoutAMaterialArchiveItCannotUse)
 {
     const ArchiveCase cases[] = {
-        {"missing file", {}, nullptr, false},
-        {"not an archive", {}, "not an archive at all", false},
-        {"no materials object", {"shaders", "looks"}, nullptr, false},
-        {"material library", {"materials"}, nullptr, true},
+        {"missing file", {}, nullptr, false, "cannot be read: no such file; the holder goes on without its materials"},
+        {"not an archive", {}, "not an archive at all", false,
+         "cannot be read: is not an Alembic archive; the holder goes on without its materials"},
+        {"no materials object", {"shaders", "looks"}, nullptr, false,
+         "reads but holds no \"materials\" object; the holder goes on without its materials"},
+        {"material library", {"materials"}, nullptr, true, nullptr},
     };
     int index = 0;
     for (const ArchiveCase& c : cases)
@@ -166,8 +169,13 @@ TEST_F(ProcInitTest, GoesOnWithoutAMaterialArchiveItCannotUse)
         PreparedArgs args(Prepare(node));
         EXPECT_EQ(args->hasMaterials, c.usable);
         EXPECT_EQ(args->materials.valid(), c.usable);
-        const std::vector<std::string> expected =
-            c.usable ? std::vector<std::string>{} : std::vector<std::string>{"Cannot read file " + path};
+        // A file that reads but holds no library is not reported as unreadable.
+        std::vector<std::string> expected;
+        if (!c.usable && c.children.empty())
+            expected.push_back("Cannot read file " + path);
+        if (c.why)
+            expected.push_back("[ABC] holder" + std::to_string(index) + ": the material archive \"" + path +
+                               "\" (\"Tindrals\") " + c.why);
         EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS), expected);
         EXPECT_TRUE(Lines(capture, AI_LOG_ERRORS).empty());
     }
@@ -193,7 +201,11 @@ TEST_F(ProcInitTest, OpensTheUvArchiveWhenReadable)
     AiStandinMessageCapture capture;
     PreparedArgs args(Prepare(node));
     EXPECT_FALSE(args->hasUvArchive);
-    EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS), std::vector<std::string>{"Cannot read file " + bad});
+    EXPECT_EQ(Lines(capture, AI_LOG_WARNINGS),
+              (std::vector<std::string>{"Cannot read file " + bad,
+                                        "[ABC] holder: the UV archive \"" + bad +
+                                            "\" (\"uvsArchive\") cannot be read: no such file; the holder goes on "
+                                            "with the archive's own UVs"}));
 }
 
 TEST_F(ProcInitTest, InitWithoutPluginDataFailsAndCleanupFreesTheRecord)

@@ -8,7 +8,6 @@
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
 #include "writers/ProceduralUserParams.h"
-#include "caches/ScopedCritSec.h"
 #include "overrides/ShapeMatching.h"
 #include "writers/WriteInstance.h"
 #include "writers/WriteMeshSource.h"
@@ -43,15 +42,22 @@ void ProcessPolyMesh(IPolyMesh& mesh, ProcArgs& args, const MatrixSampleMap* xfo
     SampleTimeSet times;
     PolyMeshSampleTimes(mesh, args, &times);
     const std::string key = PolyMeshCacheKey(nodeName, fullName, mesh, args, times);
+    // The first holder of a key writes its source node; a holder that meets
+    // the key while it is being written waits for that key only, and then
+    // instances what was written. Nothing else is held meanwhile.
     AtNode* source = nullptr;
+    if (args.nodeCache)
     {
-        // The lookup and the write form one step, so that two holders never
-        // write the same mesh twice.
-        ScopedCritSec guard(args.lock);
-        source = CachedNode(args, key);
+        NodeCache::Reservation reservation;
+        source = args.nodeCache->GetOrReserve(key, &reservation);
         if (!source)
+        {
             source = WritePolyMesh(nodeName, fullName, key, mesh, args, times);
+            reservation.Release(source);
+        }
     }
+    else
+        source = WritePolyMesh(nodeName, fullName, key, mesh, args, times);
     AtNode* instance = source ? InstancePolyMesh(nodeName, fullName, mesh, args, xformSamples, source) : nullptr;
     if (IsMeshLight(fullName, mesh, args))
         CreateMeshLight(nodeName, fullName, mesh, args, xformSamples, instance);
