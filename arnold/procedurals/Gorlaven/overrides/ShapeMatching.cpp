@@ -67,18 +67,3 @@ AtNode* FindDisplacement(const std::string& fullName, const TagList& tags, const
         return nullptr;
     return args.displacements.at(matches.back());
 }
-
-double FloorSampleTime(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples, const ProcArgs& args)
-{
-    const double frameTime = args.frame / args.fps;
-    if (!timeSampling || numSamples == 0)
-        return frameTime;
-    return timeSampling->getFloorIndex(frameTime, static_cast<Alembic::Abc::index_t>(numSamples)).second;
-}
-
-Alembic::Abc::ISampleSelector FloorSelector(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples,
-                                            const ProcArgs& args)
-{
-    return Alembic::Abc::ISampleSelector(FloorSampleTime(timeSampling, numSamples, args),
-                                         Alembic::Abc::ISampleSelector::kNearIndex);
-}

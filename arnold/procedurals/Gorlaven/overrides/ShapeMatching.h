@@ -1,6 +1,5 @@
 #pragma once
-// How the shape writers match override keys to an object, and the sample time
-// at which they read its single-sample data.
+// How the shape writers match override keys to an object.
 
 #include "overrides/ShaderAssignment.h"
 #include "walk/TagList.h"
@@ -26,9 +25,3 @@ std::vector<std::string> ShapeNameMatches(const std::string& nodeName, const std
 // The displacement shader of the last displacement key that applies to the
 // object by its full name, or null.
 AtNode* FindDisplacement(const std::string& fullName, const TagList& tags, const ProcArgs& args);
-
-// The time of the last stored sample at or before the frame (frame / fps when
-// nothing is stored), and a selector at that time.
-double FloorSampleTime(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples, const ProcArgs& args);
-Alembic::Abc::ISampleSelector FloorSelector(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples,
-                                            const ProcArgs& args);

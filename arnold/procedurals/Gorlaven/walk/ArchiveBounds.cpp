@@ -2,6 +2,7 @@
 
 #include "walk/OpenArchive.h"
 #include "callbacks/ProcArgs.h"
+#include "walk/SampleTimes.h"
 
 #include <ArchiveWalkDepth.h>
 
@@ -155,8 +156,8 @@ void AccumulateBounds(const std::string& archiveName, const ProcArgs& args, AtBB
 {
     Imath::Box3d bounds;
     bounds.makeEmpty();
-    const double open = (args.frame + args.shutterOpen) / args.fps;
-    const double close = (args.frame + args.shutterClose) / args.fps;
+    const double open = ShutterOpenTime(args);
+    const double close = ShutterCloseTime(args);
     const bool twoTimes = !(close == open);
 
     Alembic::Abc::IArchive archive = OpenArchive(archiveName);

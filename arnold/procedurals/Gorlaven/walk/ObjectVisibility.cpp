@@ -4,6 +4,7 @@
 
 #include "writers/GeomParamReading.h"
 #include "callbacks/ProcArgs.h"
+#include "walk/SampleTimes.h"
 
 #include <JsonUtils.h>
 #include <PathUtil.h>
@@ -60,7 +61,7 @@ bool IsForcedVisible(const std::string& name, const ProcArgs& args)
 
 bool IsXformVisible(IObject object, const IXformSchema& schema, const ProcArgs& args)
 {
-    const double time = args.frame / args.fps;
+    const double time = FrameTime(args);
     if (!IsHiddenInArchive(object, time))
         return !IsDisplayOnly(schema, time);
     return IsForcedVisible(args.nameprefix + object.getFullName(), args);

@@ -2,19 +2,12 @@
 
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
+#include "writers/CopyParameterValue.h"
 
 #include <string>
 
 namespace
 {
-
-// A copy of the array, or null for none (a null array is never set).
-void CopyArray(const AtNode* from, AtNode* to, const char* param)
-{
-    const AtArray* array = AiNodeGetArray(from, param);
-    if (array)
-        AiNodeSetArray(to, param, AiArrayCopy(array));
-}
 
 void CopyMatrix(AtNode* node, const AtArray* matrix)
 {
@@ -42,74 +35,24 @@ AtNode* InstanceShape(AtNode* cached, const AtArray* matrix, const std::string& 
     static const char* const arrays[] = {"light_group", "shadow_group", "transform_time_samples",
                                          "deform_time_samples"};
     for (const char* array : arrays)
-        CopyArray(cached, instance, array);
+        CopyParameterValue(cached, instance, array, AI_TYPE_ARRAY);
     return instance;
 }
 
 void CopyParameter(const AtNode* from, AtNode* to, const AtParamEntry* param)
 {
     const char* name = AiParamGetName(param);
-    const std::string text = name ? name : "";
-    switch (AiParamGetType(param))
-    {
-    case AI_TYPE_BYTE:
-        AiNodeSetByte(to, name, AiNodeGetByte(from, name));
-        break;
-    case AI_TYPE_INT:
-    case AI_TYPE_ENUM:
-        AiNodeSetInt(to, name, AiNodeGetInt(from, name));
-        break;
-    case AI_TYPE_BOOLEAN:
-        AiNodeSetBool(to, name, AiNodeGetBool(from, name));
-        break;
-    case AI_TYPE_FLOAT:
-        AiNodeSetFlt(to, name, AiNodeGetFlt(from, name));
-        break;
-    case AI_TYPE_RGB:
-    {
-        const AtRGB c = AiNodeGetRGB(from, name);
-        AiNodeSetRGB(to, name, c.r, c.g, c.b);
-        break;
-    }
-    case AI_TYPE_RGBA:
-    {
-        const AtRGBA c = AiNodeGetRGBA(from, name);
-        AiNodeSetRGBA(to, name, c.r, c.g, c.b, c.a);
-        break;
-    }
-    case AI_TYPE_VECTOR:
-    {
-        const AtVector v = AiNodeGetVec(from, name);
-        AiNodeSetVec(to, name, v.x, v.y, v.z);
-        break;
-    }
-    case AI_TYPE_POINT:
-    {
-        const AtPoint p = AiNodeGetPnt(from, name);
-        AiNodeSetPnt(to, name, p.x, p.y, p.z);
-        break;
-    }
-    case AI_TYPE_POINT2:
-    {
-        const AtPoint2 p = AiNodeGetPnt2(from, name);
-        AiNodeSetPnt2(to, name, p.x, p.y);
-        break;
-    }
-    case AI_TYPE_STRING:
-        if (text != "name")
-            AiNodeSetStr(to, name, AiNodeGetStr(from, name));
-        break;
-    case AI_TYPE_POINTER:
-    case AI_TYPE_NODE:
-        AiNodeSetPtr(to, name, AiNodeGetPtr(from, name));
-        break;
-    case AI_TYPE_ARRAY:
-        if (text != "matrix")
-            CopyArray(from, to, name);
-        break;
-    default: // UINT and MATRIX keep the new node's defaults
-        break;
-    }
+    const int type = AiParamGetType(param);
+    if (!name)
+        return;
+    const std::string text = name;
+    // The copy gets its own name and matrix; UINT and MATRIX parameters keep
+    // the new node's defaults, as the cached light's own values were never
+    // meant to travel with it.
+    if ((type == AI_TYPE_STRING && text == "name") || (type == AI_TYPE_ARRAY && text == "matrix") ||
+        type == AI_TYPE_UINT || type == AI_TYPE_MATRIX)
+        return;
+    CopyParameterValue(from, to, name, type);
 }
 
 // A fresh light of the cached light's type with every parameter of its type

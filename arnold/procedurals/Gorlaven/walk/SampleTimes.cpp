@@ -7,20 +7,50 @@
 #include <cmath>
 #include <exception>
 
+double FrameTime(const ProcArgs& args)
+{
+    return args.frame / args.fps;
+}
+
+double ShutterOpenTime(const ProcArgs& args)
+{
+    return (args.frame + args.shutterOpen) / args.fps;
+}
+
+double ShutterCloseTime(const ProcArgs& args)
+{
+    return (args.frame + args.shutterClose) / args.fps;
+}
+
 double RelativeSampleTime(const ProcArgs& args, double t)
 {
-    const double x = (t - args.frame / args.fps) * args.fps;
-    if (std::fabs(x) < static_cast<double>(0.0001f))
+    const double x = (t - FrameTime(args)) * args.fps;
+    if (std::fabs(x) < static_cast<double>(static_cast<float>(kSampleTimeTolerance)))
         return 0.0;
     return x;
+}
+
+double FloorSampleTime(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples, const ProcArgs& args)
+{
+    const double frameTime = FrameTime(args);
+    if (!timeSampling || numSamples == 0)
+        return frameTime;
+    return timeSampling->getFloorIndex(frameTime, static_cast<Alembic::Abc::index_t>(numSamples)).second;
+}
+
+Alembic::Abc::ISampleSelector FloorSelector(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples,
+                                            const ProcArgs& args)
+{
+    return Alembic::Abc::ISampleSelector(FloorSampleTime(timeSampling, numSamples, args),
+                                         Alembic::Abc::ISampleSelector::kNearIndex);
 }
 
 void RelevantSampleTimes(const ProcArgs& args, Alembic::Abc::TimeSamplingPtr timeSampling,
                          size_t numSamples, SampleTimeSet* out, const MatrixSampleMap* parent)
 {
-    const double frameTime = args.frame / args.fps;
-    double open = (args.frame + args.shutterOpen) / args.fps;
-    double close = (args.frame + args.shutterClose) / args.fps;
+    const double frameTime = FrameTime(args);
+    double open = ShutterOpenTime(args);
+    double close = ShutterCloseTime(args);
     if (parent && parent->size() > 1)
     {
         open = std::min(open, parent->begin()->first);
@@ -40,7 +70,7 @@ void RelevantSampleTimes(const ProcArgs& args, Alembic::Abc::TimeSamplingPtr tim
     {
         // A floor sample just before a sample that practically coincides with
         // the opening is not taken.
-        if (open > floor.second && std::fabs(timeSampling->getSampleTime(fi + 1) - open) <= 0.0001)
+        if (open > floor.second && std::fabs(timeSampling->getSampleTime(fi + 1) - open) <= kSampleTimeTolerance)
             ++fi;
         for (Alembic::Abc::index_t i = fi; i < ci; ++i)
             out->insert(timeSampling->getSampleTime(i));
@@ -48,7 +78,7 @@ void RelevantSampleTimes(const ProcArgs& args, Alembic::Abc::TimeSamplingPtr tim
     if (!out->empty())
     {
         const double last = *out->rbegin();
-        if (close > last && close - last > 0.0001)
+        if (close > last && close - last > kSampleTimeTolerance)
             out->insert(ceil.second);
     }
     else

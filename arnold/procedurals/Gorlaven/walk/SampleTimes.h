@@ -1,5 +1,6 @@
 #pragma once
-// Sample times over the shutter window and transform samples by time.
+// Time in one place: the frame and shutter times of a procedural, sample times
+// over the shutter window, the floor sample, and transform samples by time.
 
 #include <Alembic/Abc/All.h>
 
@@ -17,9 +18,25 @@ typedef std::set<double> SampleTimeSet;
 // Transform samples by time in seconds (row-vector matrices: p' = p * M).
 typedef std::map<double, Imath::M44d> MatrixSampleMap;
 
+// Two sample times closer than this are taken as one (seconds, and frames for
+// relative times).
+constexpr double kSampleTimeTolerance = 0.0001;
+
+// The frame's time in seconds: frame / fps.
+double FrameTime(const ProcArgs& args);
+// The shutter's opening and closing in seconds: (frame + shutter) / fps.
+double ShutterOpenTime(const ProcArgs& args);
+double ShutterCloseTime(const ProcArgs& args);
+
 // The frame-relative value (t - frame / fps) * fps of a time in seconds; 0 when
-// it lies within 0.0001 (single precision) of the frame.
+// it lies within kSampleTimeTolerance (in single precision) of the frame.
 double RelativeSampleTime(const ProcArgs& args, double t);
+
+// The time of the last stored sample at or before the frame (the frame time
+// when nothing is stored), and a selector at that time.
+double FloorSampleTime(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples, const ProcArgs& args);
+Alembic::Abc::ISampleSelector FloorSelector(const Alembic::Abc::TimeSamplingPtr& timeSampling, size_t numSamples,
+                                            const ProcArgs& args);
 
 // Inserts into out the sample times that cover the shutter window (widened to
 // the span of parent's samples when it holds several): the samples inside it,

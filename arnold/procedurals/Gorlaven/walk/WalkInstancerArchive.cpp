@@ -4,7 +4,7 @@
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
 #include "overrides/ReadOverrides.h"
-#include "overrides/ShapeMatching.h"
+#include "walk/SampleTimes.h"
 
 #include <ArchiveWalkDepth.h>
 

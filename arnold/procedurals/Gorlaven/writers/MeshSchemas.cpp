@@ -53,7 +53,7 @@ VelocityMotion ChooseVelocityMotion(bool hasVelocities, const Alembic::Abc::Time
     double stored = t;
     if (timeSampling && numSamples)
         stored = timeSampling->getFloorIndex(t, static_cast<Alembic::Abc::index_t>(numSamples)).second;
-    motion.framesPast = static_cast<float>((args.frame / args.fps - stored) * args.fps);
+    motion.framesPast = static_cast<float>((FrameTime(args) - stored) * args.fps);
     return motion;
 }
 

@@ -1,6 +1,7 @@
 #include "writers/ProceduralUserParams.h"
 
 #include "writers/ArbGeomParams.h"
+#include "writers/CopyParameterValue.h"
 
 #include <cstring>
 #include <string>
@@ -40,55 +41,6 @@ int ScopeOfCategory(int category)
     }
 }
 
-void CopyValue(const AtNode* source, AtNode* target, const char* name, int type)
-{
-    switch (type)
-    {
-    case AI_TYPE_INT: AiNodeSetInt(target, name, AiNodeGetInt(source, name)); break;
-    case AI_TYPE_BOOLEAN: AiNodeSetBool(target, name, AiNodeGetBool(source, name)); break;
-    case AI_TYPE_FLOAT: AiNodeSetFlt(target, name, AiNodeGetFlt(source, name)); break;
-    case AI_TYPE_RGB:
-    {
-        const AtRGB c = AiNodeGetRGB(source, name);
-        AiNodeSetRGB(target, name, c.r, c.g, c.b);
-        break;
-    }
-    case AI_TYPE_RGBA:
-    {
-        const AtRGBA c = AiNodeGetRGBA(source, name);
-        AiNodeSetRGBA(target, name, c.r, c.g, c.b, c.a);
-        break;
-    }
-    case AI_TYPE_VECTOR:
-    {
-        const AtVector v = AiNodeGetVec(source, name);
-        AiNodeSetVec(target, name, v.x, v.y, v.z);
-        break;
-    }
-    case AI_TYPE_POINT:
-    {
-        const AtPoint v = AiNodeGetPnt(source, name);
-        AiNodeSetPnt(target, name, v.x, v.y, v.z);
-        break;
-    }
-    case AI_TYPE_POINT2:
-    {
-        const AtPoint2 v = AiNodeGetPnt2(source, name);
-        AiNodeSetPnt2(target, name, v.x, v.y);
-        break;
-    }
-    case AI_TYPE_STRING: AiNodeSetStr(target, name, AiNodeGetStr(source, name)); break;
-    case AI_TYPE_MATRIX:
-    {
-        AtMatrix m;
-        AiNodeGetMatrix(source, name, m);
-        AiNodeSetMatrix(target, name, m);
-        break;
-    }
-    default: break;
-    }
-}
-
 } // namespace
 
 void CopyProceduralUserParams(const AtNode* source, AtNode* target)
@@ -113,7 +65,7 @@ void CopyProceduralUserParams(const AtNode* source, AtNode* target)
         const bool exists = AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(target), name) != nullptr;
         if (!exists && !AiNodeDeclare(target, name, declaration.c_str()))
             continue;
-        CopyValue(source, target, name, type);
+        CopyParameterValue(source, target, name, type);
     }
     AiUserParamIteratorDestroy(iter);
 }
