@@ -1,5 +1,6 @@
 #include "caches/MeshCacheKey.h"
 
+#include "caches/DigestText.h"
 #include "walk/CollectTags.h"
 #include "writers/MeshSchemas.h"
 #include "callbacks/ProcArgs.h"
@@ -20,7 +21,7 @@ void AppendDigest(const Alembic::Abc::IArrayProperty& property, const ISampleSel
 {
     Alembic::AbcCoreAbstract::ArraySampleKey sampleKey;
     if (property.valid() && property.getNumSamples() > 0 && property.getKey(sampleKey, selector))
-        *key += sampleKey.digest.str();
+        AppendDigestText(sampleKey.digest, key);
     else
         *key += "-";
 }

@@ -1,4 +1,5 @@
 #include "writers/CurvesPointsInputs.h"
+#include "caches/DigestText.h"
 
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
@@ -32,7 +33,7 @@ void AppendDigest(const Alembic::Abc::IArrayProperty& property, const ISampleSel
 {
     Alembic::AbcCoreAbstract::ArraySampleKey sampleKey;
     if (property.valid() && property.getNumSamples() > 0 && property.getKey(sampleKey, selector))
-        *key += sampleKey.digest.str();
+        AppendDigestText(sampleKey.digest, key);
     else
         *key += "-";
 }

@@ -11,7 +11,9 @@
 
 #include <JsonUtils.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 using namespace Alembic::AbcGeom;
@@ -99,6 +101,44 @@ AtArray* UIntArray(const std::vector<uint32_t>& values)
     return AiArrayConvert(static_cast<AtUInt32>(values.size()), 1, AI_TYPE_UINT, values.data());
 }
 
+// An output array filled where it will stay: allocated first, written once
+// through its data, handed to the node when complete and destroyed when the
+// object is given up half-way.
+class PendingArray
+{
+public:
+    PendingArray(size_t elements, size_t keys, AtByte type)
+        : m_array(AiArrayAllocate(static_cast<AtUInt32>(elements), static_cast<AtByte>(keys), type))
+        , m_empty(elements * keys == 0)
+    {
+    }
+    ~PendingArray()
+    {
+        if (m_array)
+            AiArrayDestroy(m_array);
+    }
+    PendingArray(const PendingArray&) = delete;
+    PendingArray& operator=(const PendingArray&) = delete;
+
+    // False when the renderer had no memory for it.
+    bool ok() const { return m_array && (m_empty || m_array->data); }
+    template <class T>
+    T* data() const
+    {
+        return static_cast<T*>(m_array->data);
+    }
+    AtArray* release()
+    {
+        AtArray* array = m_array;
+        m_array = nullptr;
+        return array;
+    }
+
+private:
+    AtArray* m_array;
+    bool m_empty;
+};
+
 void ApplyMeshOverrides(AtNode* node, const std::string& nodeName, const TagList& tags, const ProcArgs& args)
 {
     const AtNodeEntry* entry = AiNodeGetNodeEntry(node);
@@ -129,7 +169,7 @@ void ApplyMeshOverrides(AtNode* node, const std::string& nodeName, const TagList
 // (the last sample repeated when velocity motion adds a key) and "nidxs".
 // False when the normals do not fit the mesh.
 bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeSet& times, size_t keys,
-                  const std::vector<uint32_t>& vidxs, const std::vector<uint32_t>& nsides, size_t points)
+                  const uint32_t* vidxs, size_t faceVertices, const std::vector<uint32_t>& nsides, size_t points)
 {
     if (AiNodeGetInt(node, "subdiv_type") != 0 || times.empty())
         return true;
@@ -147,7 +187,7 @@ bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeS
             return false;
     if (count == 0)
         return true;
-    if (!IndicesFit(indices, count, vidxs.size(), points))
+    if (!IndicesFit(indices, count, faceVertices, points))
         return false;
     const size_t samples = counts.size();
     if (samples < keys)
@@ -159,11 +199,13 @@ bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeS
     AiNodeSetArray(node, "nlist",
                    AiArrayConvert(static_cast<AtUInt32>(count), static_cast<AtByte>(keys), AI_TYPE_VECTOR,
                                   values.data()));
-    AiNodeSetArray(node, "nidxs", UIntArray(indices.empty() ? vidxs : ReverseWinding(indices, nsides)));
+    AiNodeSetArray(node, "nidxs",
+                   indices.empty() ? AiArrayConvert(static_cast<AtUInt32>(faceVertices), 1, AI_TYPE_UINT, vidxs)
+                                   : UIntArray(ReverseWinding(indices, nsides)));
     return true;
 }
 
-bool WriteNormals(const ISubDSchema&, AtNode*, const SampleTimeSet&, size_t, const std::vector<uint32_t>&,
+bool WriteNormals(const ISubDSchema&, AtNode*, const SampleTimeSet&, size_t, const uint32_t*, size_t,
                   const std::vector<uint32_t>&, size_t)
 {
     return true;
@@ -275,8 +317,14 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
                      fullName.c_str(), static_cast<unsigned>(faceVertices), static_cast<unsigned>(faceIndices->size()));
         return nullptr;
     }
-    // Checked and reversed face by face in one pass.
-    std::vector<uint32_t> vidxs(faceIndices->size());
+    // Checked and reversed face by face in one pass, straight into "vidxs".
+    PendingArray vidxsArray(faceIndices->size(), 1, AI_TYPE_UINT);
+    if (!vidxsArray.ok())
+    {
+        AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
+        return nullptr;
+    }
+    uint32_t* const vidxs = vidxsArray.data<uint32_t>();
     {
         const int32_t* stored = faceIndices->get();
         size_t start = 0;
@@ -297,10 +345,11 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
         }
     }
 
-    // Positions: one key per deformation time, or two made from the velocities.
+    // Positions: one key per deformation time, or two made from the velocities,
+    // written straight into "vlist". Without either, the first sample's
+    // positions are copied as they are.
     SampleTimeSet times = requestedTimes;
-    // Filled only when there is more than the first sample's positions.
-    std::vector<float> vlist;
+    std::unique_ptr<PendingArray> vlist;
     const float* p0 = reinterpret_cast<const float*>(positions->getData());
     size_t keys = 1;
     const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
@@ -312,12 +361,18 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
         if (velocities && velocities->size() == points)
         {
             const float* v = reinterpret_cast<const float*>(velocities->getData());
-            vlist.resize(points * 6);
+            vlist.reset(new PendingArray(points, 2, AI_TYPE_POINT));
+            if (!vlist->ok())
+            {
+                AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
+                return nullptr;
+            }
+            float* out = vlist->data<float>();
             for (size_t i = 0; i < points * 3; ++i)
             {
                 const float step = motion.scale * v[i];
-                vlist[i] = p0[i] + step * motion.framesPast;
-                vlist[points * 3 + i] = p0[i] + step * (1.0f + motion.framesPast);
+                out[i] = p0[i] + step * motion.framesPast;
+                out[points * 3 + i] = p0[i] + step * (1.0f + motion.framesPast);
             }
             keys = 2;
         }
@@ -326,22 +381,30 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
     }
     else if (times.size() > 1)
     {
-        vlist.assign(p0, p0 + points * 3);
-        for (auto t = std::next(times.begin()); t != times.end(); ++t)
+        vlist.reset(new PendingArray(points, times.size(), AI_TYPE_POINT));
+        if (!vlist->ok())
+        {
+            AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
+            return nullptr;
+        }
+        float* out = vlist->data<float>();
+        std::copy(p0, p0 + points * 3, out);
+        size_t key = 1;
+        for (auto t = std::next(times.begin()); t != times.end(); ++t, ++key)
         {
             Alembic::Abc::P3fArraySamplePtr later;
             schema.getPositionsProperty().get(later, ISampleSelector(*t, ISampleSelector::kNearIndex));
             if (!later || later->size() != points)
             {
                 leftOut.push_back("deformation samples");
-                vlist.clear();
+                vlist.reset();
                 times = SampleTimeSet{firstTime};
                 break;
             }
             const float* p = reinterpret_cast<const float*>(later->getData());
-            vlist.insert(vlist.end(), p, p + points * 3);
+            std::copy(p, p + points * 3, out + key * points * 3);
         }
-        keys = vlist.empty() ? 1 : times.size();
+        keys = vlist ? times.size() : 1;
     }
 
     // UVs, from the UV archive's mesh when it has the object.
@@ -372,16 +435,16 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
     if (AtNode* displacement = FindDisplacement(fullName, tags, args))
         AiNodeSetPtr(node, "disp_map", displacement);
 
-    AiNodeSetArray(node, "vidxs", UIntArray(vidxs));
     AiNodeSetArray(node, "nsides", UIntArray(nsides));
     AiNodeSetArray(node, "vlist",
-                   AiArrayConvert(static_cast<AtUInt32>(points), static_cast<AtByte>(keys), AI_TYPE_POINT,
-                                  vlist.empty() ? p0 : vlist.data()));
+                   vlist ? vlist->release() : AiArrayConvert(static_cast<AtUInt32>(points), 1, AI_TYPE_POINT, p0));
     if (!uvs.empty())
     {
         AiNodeSetArray(node, "uvlist",
                        AiArrayConvert(static_cast<AtUInt32>(uvs.size() / 2), 1, AI_TYPE_POINT2, uvs.data()));
-        AiNodeSetArray(node, "uvidxs", UIntArray(uvIndices.empty() ? vidxs : ReverseWinding(uvIndices, nsides)));
+        AiNodeSetArray(node, "uvidxs",
+                       uvIndices.empty() ? AiArrayConvert(static_cast<AtUInt32>(faceVertices), 1, AI_TYPE_UINT, vidxs)
+                                         : UIntArray(ReverseWinding(uvIndices, nsides)));
     }
     if (keys >= 2)
     {
@@ -394,8 +457,10 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
         AiNodeSetArray(node, "deform_time_samples",
                        AiArrayConvert(static_cast<AtUInt32>(relative.size()), 1, AI_TYPE_FLOAT, relative.data()));
     }
-    if (!WriteNormals(schema, node, times, keys, vidxs, nsides, points))
+    if (!WriteNormals(schema, node, times, keys, vidxs, faceVertices, nsides, points))
         leftOut.push_back("normals");
+    // Last, as the normals and UVs above may copy the vertex indices.
+    AiNodeSetArray(node, "vidxs", vidxsArray.release());
     WriteFaceSets(schema, node, fullName, floor, nsides.size());
     AddArbitraryGeomParams(schema.getArbGeomParams(), floor, node);
 
