@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace AbcA = Alembic::AbcCoreAbstract;
 using AbcA::chrono_t;
 using AbcA::index_t;
@@ -119,4 +121,39 @@ TEST(MetaDataText, SerializedSortedWithoutEmptyValues)
     EXPECT_EQ(md.serialize(), "a=1;b=2");
     EXPECT_THROW(md.set("k", "x=y"), Alembic::Util::Exception);
     EXPECT_THROW(md.set("k;", "v"), Alembic::Util::Exception);
+}
+
+// Copies share one dictionary until one changes; a change never shows in
+// the others, whichever way it is made.
+TEST(MetaDataText, CopiesStayIndependentWhenChanged)
+{
+    AbcA::MetaData original;
+    original.set("schema", "AbcGeom_Xform_v3");
+    typedef std::function<void(AbcA::MetaData &)> Change;
+    const std::pair<const char *, Change> changes[] = {
+        {"set", [](AbcA::MetaData &m) { m.set("schema", "other"); }},
+        {"setUnique", [](AbcA::MetaData &m) { m.setUnique("extra", "1"); }},
+        {"append", [](AbcA::MetaData &m) { m.append(AbcA::MetaData(AbcA::MetaData::TokenMap{{"schema", "other"}})); }},
+        {"appendOnlyUnique", [](AbcA::MetaData &m) { m.appendOnlyUnique(AbcA::MetaData(AbcA::MetaData::TokenMap{{"extra", "1"}})); }},
+        {"deserialize", [](AbcA::MetaData &m) { m.deserialize("a=1"); }},
+        {"assign", [](AbcA::MetaData &m) { m = AbcA::MetaData(); }},
+    };
+    for (const auto &c : changes)
+    {
+        AbcA::MetaData copy(original);
+        c.second(copy);
+        EXPECT_EQ(original.serialize(), "schema=AbcGeom_Xform_v3") << c.first;
+        EXPECT_NE(copy.serialize(), original.serialize()) << c.first;
+    }
+    // Appending a dictionary to itself, and to an empty one.
+    AbcA::MetaData self(original);
+    self.append(self);
+    EXPECT_EQ(self.serialize(), "schema=AbcGeom_Xform_v3");
+    AbcA::MetaData empty;
+    empty.appendOnlyUnique(original);
+    empty.set("extra", "1");
+    EXPECT_EQ(original.size(), 1u);
+    EXPECT_EQ(empty.size(), 2u);
+    EXPECT_EQ(AbcA::MetaData().get("missing"), "");
+    EXPECT_TRUE(AbcA::MetaData().begin() == AbcA::MetaData().end());
 }

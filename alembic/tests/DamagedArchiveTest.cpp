@@ -338,3 +338,70 @@ TEST(DamagedArchives, CyclicAndDanglingInstancesDoNotLoop)
     EXPECT_TRUE(toN.isInstanceRoot());
     EXPECT_EQ(toN.getChild("toM").getFullName(), "/m/toN/toM");
 }
+
+// A group belongs to the one place it is first reached from. Reaching it
+// again from there finds the headers parsed the first time (or parses them
+// again once nothing holds them), however often; reaching it from a second
+// place is damage, whichever place comes first.
+TEST(DamagedArchives, GroupsReachedFromTwoPlacesAreRefusedAndRevisitsAreNot)
+{
+    const std::string path = TempPath("shared_compounds.abc");
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        OObject o(archive.getTop(), "o");
+        OCompoundProperty c1(o.getProperties(), "c1");
+        OCompoundProperty c2(o.getProperties(), "c2");
+        OInt32Property(c1, "v1").set(1);
+        OInt32Property(c2, "v2").set(2);
+    }
+    {
+        AbcA::ArchiveReaderPtr ar = Alembic::AbcCoreOgawa::ReadArchive()(path);
+        AbcA::ObjectReaderPtr byName = ar->getTop()->getChild("o");
+        const AbcA::PropertyHeader *first = &byName->getProperties()->getCompoundProperty("c1")->getPropertyHeader(0);
+        for (int i = 0; i < 1000; ++i)
+        {
+            AbcA::ObjectReaderPtr byIndex = ar->getTop()->getChild(0);
+            ASSERT_EQ(&byIndex->getProperties()->getCompoundProperty(0)->getPropertyHeader(0), first);
+        }
+        byName.reset();
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(ar->getTop()->getChild("o")->getProperties()->getCompoundProperty("c1")->getPropertyHeader(0)
+                          .getName(),
+                      "v1");
+        }
+    }
+
+    std::string bytes = readFile(path);
+    uint64_t c1Group = 0, c2Slot = 0;
+    {
+        Ogawa::IArchive ogawa(path);
+        Ogawa::IGroupPtr root = ogawa.getGroup();
+        Ogawa::IGroupPtr top = root->getGroup(2, root);
+        Ogawa::IGroupPtr o = top->getGroup(1, top);
+        Ogawa::IGroupPtr props = o->getGroup(0, o);
+        c1Group = props->getGroup(0, props)->getPos();
+        c2Slot = props->getPos() + 8 + 8 * 1;
+    }
+    poke<uint64_t>(bytes, c2Slot, c1Group);
+    const std::string damaged = TempPath("shared_compounds_damaged.abc");
+    writeFile(damaged, bytes);
+    for (const char *firstName : {"c1", "c2"})
+    {
+        const std::string secondName = std::string(firstName) == "c1" ? "c2" : "c1";
+        AbcA::ArchiveReaderPtr ar = Alembic::AbcCoreOgawa::ReadArchive()(damaged);
+        AbcA::CompoundPropertyReaderPtr props = ar->getTop()->getChild("o")->getProperties();
+        EXPECT_NO_THROW(props->getCompoundProperty(firstName)) << firstName;
+        EXPECT_NO_THROW(props->getCompoundProperty(firstName)) << firstName << ", again";
+        try
+        {
+            props->getCompoundProperty(secondName);
+            ADD_FAILURE() << secondName << " after " << firstName << " was read";
+        }
+        catch (Alembic::Util::Exception &e)
+        {
+            EXPECT_NE(std::string(e.what()).find("compound property " + secondName + " of /o"), std::string::npos)
+                << e.what();
+        }
+    }
+}

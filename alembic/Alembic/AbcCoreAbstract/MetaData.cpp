@@ -16,9 +16,24 @@ void checkToken(const std::string &t)
 
 } // namespace
 
+const MetaData::TokenMap &MetaData::emptyTokens()
+{
+    static const TokenMap empty;
+    return empty;
+}
+
+MetaData::TokenMap &MetaData::own()
+{
+    if (!m_tokens) { m_tokens = std::make_shared<const TokenMap>(); }
+    else if (m_tokens.use_count() > 1) { m_tokens = std::make_shared<const TokenMap>(*m_tokens); }
+    // Nobody else holds this dictionary now.
+    return const_cast<TokenMap &>(*m_tokens);
+}
+
 void MetaData::deserialize(const std::string &text)
 {
-    m_tokens.clear();
+    m_tokens.reset();
+    TokenMap tokens;
     size_t pos = 0;
     const size_t n = text.size();
     while (pos < n)
@@ -27,17 +42,16 @@ void MetaData::deserialize(const std::string &text)
         if (semi == std::string::npos) { semi = n; }
         const size_t eq = text.find('=', pos);
         if (eq == std::string::npos || eq > semi) { break; }
-        std::string key = text.substr(pos, eq - pos);
-        std::string value = text.substr(eq + 1, semi - eq - 1);
-        m_tokens.insert(std::make_pair(key, value));
+        tokens.emplace(text.substr(pos, eq - pos), text.substr(eq + 1, semi - eq - 1));
         pos = semi + 1;
     }
+    if (!tokens.empty()) { m_tokens = std::make_shared<const TokenMap>(std::move(tokens)); }
 }
 
 std::string MetaData::serialize() const
 {
     std::string out;
-    for (const auto &kv : m_tokens)
+    for (const auto &kv : tokens())
     {
         if (kv.second.empty()) { continue; }
         if (!out.empty()) { out += ';'; }
@@ -52,15 +66,16 @@ void MetaData::set(const std::string &key, const std::string &value)
 {
     checkToken(key);
     checkToken(value);
-    m_tokens[key] = value;
+    own()[key] = value;
 }
 
 void MetaData::setUnique(const std::string &key, const std::string &value)
 {
     checkToken(key);
     checkToken(value);
-    auto it = m_tokens.find(key);
-    if (it == m_tokens.end()) { m_tokens[key] = value; }
+    const TokenMap &t = tokens();
+    auto it = t.find(key);
+    if (it == t.end()) { own()[key] = value; }
     else if (it->second != value)
     {
         ABCA_THROW("Key \"" << key << "\" already has the value \"" << it->second << "\"");
@@ -69,29 +84,47 @@ void MetaData::setUnique(const std::string &key, const std::string &value)
 
 std::string MetaData::getRequired(const std::string &key) const
 {
-    const_iterator it = m_tokens.find(key);
-    if (it == m_tokens.end()) { ABCA_THROW("Metadata key \"" << key << "\" is missing"); }
+    const TokenMap &t = tokens();
+    const_iterator it = t.find(key);
+    if (it == t.end()) { ABCA_THROW("Metadata key \"" << key << "\" is missing"); }
     return it->second;
 }
 
 void MetaData::append(const MetaData &other)
 {
-    for (const auto &kv : other.m_tokens) { m_tokens[kv.first] = kv.second; }
+    if (other.size() == 0) { return; }
+    if (size() == 0)
+    {
+        m_tokens = other.m_tokens;
+        return;
+    }
+    const MetaData keep(other); // other may be this
+    TokenMap &t = own();
+    for (const auto &kv : keep.tokens()) { t[kv.first] = kv.second; }
 }
 
 void MetaData::appendOnlyUnique(const MetaData &other)
 {
-    for (const auto &kv : other.m_tokens) { m_tokens.insert(kv); }
+    if (other.size() == 0) { return; }
+    if (size() == 0)
+    {
+        m_tokens = other.m_tokens;
+        return;
+    }
+    const MetaData keep(other);
+    TokenMap &t = own();
+    for (const auto &kv : keep.tokens()) { t.insert(kv); }
 }
 
 void MetaData::appendUnique(const MetaData &other)
 {
-    for (const auto &kv : other.m_tokens) { setUnique(kv.first, kv.second); }
+    const MetaData keep(other);
+    for (const auto &kv : keep.tokens()) { setUnique(kv.first, kv.second); }
 }
 
 bool MetaData::matches(const MetaData &other) const
 {
-    for (const auto &kv : other.m_tokens)
+    for (const auto &kv : other.tokens())
     {
         if (get(kv.first) != kv.second) { return false; }
     }
@@ -100,10 +133,11 @@ bool MetaData::matches(const MetaData &other) const
 
 bool MetaData::matchesOverlap(const MetaData &other) const
 {
-    for (const auto &kv : other.m_tokens)
+    const TokenMap &t = tokens();
+    for (const auto &kv : other.tokens())
     {
-        const_iterator it = m_tokens.find(kv.first);
-        if (it != m_tokens.end() && it->second != kv.second) { return false; }
+        const_iterator it = t.find(kv.first);
+        if (it != t.end() && it->second != kv.second) { return false; }
     }
     return true;
 }

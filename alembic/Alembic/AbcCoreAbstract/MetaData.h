@@ -9,6 +9,8 @@ inline namespace ALEMBIC_VERSION_NS {
 
 // A small dictionary of strings, serialized as "key1=value1;key2=value2".
 // There is no escaping: keys and values may hold neither ';' nor '='.
+// Copies share one dictionary until one of them changes it, so headers
+// that carry the same metadata cost one dictionary, not one each.
 class MetaData
 {
 public:
@@ -17,28 +19,28 @@ public:
     typedef TokenMap::value_type value_type;
 
     MetaData() {}
-    explicit MetaData(const TokenMap &m) : m_tokens(m) {}
+    explicit MetaData(const TokenMap &m)
+        : m_tokens(m.empty() ? Util::shared_ptr<const TokenMap>() : std::make_shared<const TokenMap>(m)) {}
 
-    const_iterator begin() const { return m_tokens.begin(); }
-    const_iterator end() const { return m_tokens.end(); }
-    size_t size() const { return m_tokens.size(); }
+    const_iterator begin() const { return tokens().begin(); }
+    const_iterator end() const { return tokens().end(); }
+    size_t size() const { return m_tokens ? m_tokens->size() : 0; }
 
     // Parses text read from a file. Follows the archive readers' rules: the
     // first '=' splits key and value, the first occurrence of a key wins, and
     // a segment without '=' ends the parse.
     void deserialize(const std::string &text);
-
     // Sorted by key, empty values left out.
     std::string serialize() const;
 
     // Throws for keys or values holding ';' or '='.
     void set(const std::string &key, const std::string &value);
     void setUnique(const std::string &key, const std::string &value);
-
     std::string get(const std::string &key) const
     {
-        const_iterator it = m_tokens.find(key);
-        return it == m_tokens.end() ? std::string() : it->second;
+        if (!m_tokens) { return std::string(); }
+        const_iterator it = m_tokens->find(key);
+        return it == m_tokens->end() ? std::string() : it->second;
     }
     std::string getRequired(const std::string &key) const;
 
@@ -54,10 +56,14 @@ public:
     // True when the entries present in both agree.
     bool matchesOverlap(const MetaData &other) const;
 
-    const TokenMap &tokens() const { return m_tokens; }
+    const TokenMap &tokens() const { return m_tokens ? *m_tokens : emptyTokens(); }
 
 private:
-    TokenMap m_tokens;
+    static const TokenMap &emptyTokens();
+    // The dictionary to change: this copy's own from now on.
+    TokenMap &own();
+
+    Util::shared_ptr<const TokenMap> m_tokens; // null when empty
 };
 
 } // namespace ALEMBIC_VERSION_NS

@@ -12,7 +12,7 @@ AprImpl::AprImpl(AbcA::CompoundPropertyReaderPtr parent, Ogawa::IGroupPtr group,
 
 size_t AprImpl::blobs(index_t i, Ogawa::IData &data, Ogawa::IData &dims)
 {
-    const std::string &name = m_header->header->getName();
+    const std::string &name = m_header->header.getName();
     ABCA_ASSERT(i >= 0 && uint64_t(i) < m_header->numSamples,
                 "Sample index " << i << " out of range for \"" << name << "\" (" << m_header->numSamples
                 << " samples)");
@@ -34,7 +34,7 @@ void AprImpl::getSample(index_t i, AbcA::ArraySamplePtr &sample)
     }
     Ogawa::IData data, dims;
     const size_t slot = blobs(i, data, dims);
-    sample = ReadArraySample(data, dims, m_header->header->getDataType(), m_header->header->getName());
+    sample = ReadArraySample(data, dims, m_header->header.getDataType(), m_header->header.getName());
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     m_cached = sample;
     m_cachedSlot = slot;
@@ -44,21 +44,21 @@ bool AprImpl::getKey(index_t i, AbcA::ArraySampleKey &key)
 {
     Ogawa::IData data, dims;
     blobs(i, data, dims);
-    return ReadSampleKey(data, m_header->header->getDataType(), key);
+    return ReadSampleKey(data, m_header->header.getDataType(), key);
 }
 
 void AprImpl::getDimensions(index_t i, Dimensions &out)
 {
     Ogawa::IData data, dims;
     blobs(i, data, dims);
-    ReadArrayDimensions(data, dims, m_header->header->getDataType(), out, m_header->header->getName());
+    ReadArrayDimensions(data, dims, m_header->header.getDataType(), out, m_header->header.getName());
 }
 
 void AprImpl::getAs(index_t i, void *into, PlainOldDataType pod)
 {
     AbcA::ArraySamplePtr s;
     getSample(i, s);
-    const AbcA::DataType &dt = m_header->header->getDataType();
+    const AbcA::DataType &dt = m_header->header.getDataType();
     ConvertPODs(dt.getPod(), s->getData(), pod, into, s->size() * dt.getExtent());
 }
 

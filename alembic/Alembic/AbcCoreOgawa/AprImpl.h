@@ -13,7 +13,7 @@ class AprImpl : public AbcA::ArrayPropertyReader, public enable_shared_from_this
 public:
     AprImpl(AbcA::CompoundPropertyReaderPtr parent, Ogawa::IGroupPtr group, PropertyHeaderAndFriendsPtr header);
 
-    const AbcA::PropertyHeader &getHeader() const override { return *m_header->header; }
+    const AbcA::PropertyHeader &getHeader() const override { return m_header->header; }
     AbcA::ObjectReaderPtr getObject() override { return m_parent->getObject(); }
     AbcA::CompoundPropertyReaderPtr getParent() override { return m_parent; }
     AbcA::ArrayPropertyReaderPtr asArrayPtr() override { return shared_from_this(); }

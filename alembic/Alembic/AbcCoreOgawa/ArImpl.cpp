@@ -47,20 +47,9 @@ void ArImpl::init()
     Ogawa::IGroupPtr top = root->getGroup(kRootTopObject, root);
     if (!top) { ABCA_THROW("Invalid Alembic file: no top object."); }
     m_topHeader = std::make_shared<AbcA::ObjectHeader>("ABC", "/", m_metaData);
-    claimGroup(top->getPos(), "object /");
+    claimGroup(top->getPos(), root->getPos(), kRootTopObject);
     m_topData = std::make_shared<OrData>(top, "/", *this);
     m_topData->parseAll();
-}
-
-void ArImpl::claimGroup(uint64_t pos, const std::string &owner)
-{
-    if (pos == 0) { return; }
-    std::lock_guard<std::mutex> lock(m_claimMutex);
-    auto it = m_groupOwners.insert(std::make_pair(pos, owner)).first;
-    if (it->second != owner)
-    {
-        ABCA_THROW("Damaged archive: the group at " << pos << " is both " << it->second << " and " << owner);
-    }
 }
 
 AbcA::ObjectReaderPtr ArImpl::getTop()

@@ -1,7 +1,7 @@
 #ifndef ALEMBIC_ABCCOREOGAWA_ARIMPL_H
 #define ALEMBIC_ABCCOREOGAWA_ARIMPL_H
 
-#include <Alembic/AbcCoreOgawa/Foundation.h>
+#include <Alembic/AbcCoreOgawa/GroupClaims.h>
 
 namespace Alembic {
 namespace AbcCoreOgawa {
@@ -31,11 +31,13 @@ public:
 
     const std::vector<AbcA::MetaData> &getIndexedMetaData() const { return m_indexedMetaData; }
 
-    // Writers never share object or compound groups, so a group reached as
-    // two different objects or compounds is damage (and would let a small
-    // file present an exponential tree). Throws when `pos` already belongs
-    // to another owner.
-    void claimGroup(uint64_t pos, const std::string &owner);
+    // Records that the object or compound group at `pos` is child
+    // `childIndex` of the group at `parentPos`; false when it was reached
+    // before from another place (see GroupClaims).
+    bool claimGroup(uint64_t pos, uint64_t parentPos, size_t childIndex)
+    {
+        return m_claims.claim(pos, parentPos, childIndex);
+    }
     const std::vector<AbcA::TimeSamplingPtr> &getTimeSamplings() const { return m_timeSamplings; }
 
 private:
@@ -53,8 +55,7 @@ private:
     shared_ptr<OrData> m_topData;
     AbcA::ObjectHeaderPtr m_topHeader;
 
-    std::mutex m_claimMutex;
-    std::map<uint64_t, std::string> m_groupOwners;
+    GroupClaims m_claims;
 };
 
 } // namespace ALEMBIC_VERSION_NS

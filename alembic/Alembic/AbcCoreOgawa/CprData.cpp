@@ -1,25 +1,23 @@
 #include <Alembic/AbcCoreOgawa/ArImpl.h>
 #include <Alembic/AbcCoreOgawa/CprData.h>
+#include <Alembic/AbcCoreOgawa/NameIndex.h>
 #include <Alembic/AbcCoreOgawa/ReadUtil.h>
 
 namespace Alembic {
 namespace AbcCoreOgawa {
 inline namespace ALEMBIC_VERSION_NS {
 
-CprData::CprData(const Ogawa::IGroupPtr &group, ArImpl &archive, const std::string &what) : m_group(group)
+CprData::CprData(const Ogawa::IGroupPtr &group, ArImpl &archive, const std::string &what)
+    : m_group(group), m_archive(archive)
 {
     const size_t n = group->getNumChildren();
     if (n == 0 || !group->isChildData(n - 1)) { return; }
     Ogawa::IDataPtr block = group->getData(n - 1);
     ReadPropertyHeaders(*block, archive.getIndexedMetaData(), archive.getTimeSamplings(), m_headers);
-    for (size_t i = 0; i < m_headers.size(); ++i)
-    {
-        if (!m_index.insert(std::make_pair(m_headers[i]->header->getName(), i)).second)
-        {
-            ABCA_THROW("Compound property in " << what << " has two properties named \""
-                       << m_headers[i]->header->getName() << "\"");
-        }
-    }
+    SortByName(m_headers.size(), [&](size_t i) -> const std::string & { return m_headers[i]->header.getName(); },
+               m_byName, [&](const std::string &name) {
+                   ABCA_THROW("Compound property in " << what << " has two properties named \"" << name << "\"");
+               });
 }
 
 const PropertyHeaderAndFriendsPtr &CprData::getHeader(size_t i) const
@@ -30,8 +28,8 @@ const PropertyHeaderAndFriendsPtr &CprData::getHeader(size_t i) const
 
 int64_t CprData::find(const std::string &name) const
 {
-    auto it = m_index.find(name);
-    return it == m_index.end() ? -1 : int64_t(it->second);
+    return FindByName(m_byName, [&](size_t i) -> const std::string & { return m_headers[i]->header.getName(); },
+                      name);
 }
 
 Ogawa::IGroupPtr CprData::getGroup(size_t i, const char *kindMessage) const
@@ -39,8 +37,24 @@ Ogawa::IGroupPtr CprData::getGroup(size_t i, const char *kindMessage) const
     // The headers block is the last child, so property i needs i + 2 children.
     Ogawa::IGroupPtr g;
     if (i + 1 < m_group->getNumChildren()) { g = m_group->getGroup(i, m_group); }
-    if (!g) { ABCA_THROW(kindMessage << " \"" << getHeader(i)->header->getName() << "\""); }
+    if (!g) { ABCA_THROW(kindMessage << " \"" << getHeader(i)->header.getName() << "\""); }
     return g;
+}
+
+CprDataPtr CprData::getCompound(size_t i, const std::string &objectName)
+{
+    const std::string &name = getHeader(i)->header.getName();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_compounds.empty()) { m_compounds.resize(m_headers.size()); }
+    if (m_compounds[i]) { return m_compounds[i]; }
+    Ogawa::IGroupPtr g = getGroup(i, "Compound Property not backed by a valid group:");
+    if (!m_archive.claimGroup(g->getPos(), m_group->getPos(), i))
+    {
+        ABCA_THROW("Damaged archive: the group of compound property " << name << " of " << objectName << " at "
+                   << g->getPos() << " is reached from another place too");
+    }
+    m_compounds[i] = std::make_shared<CprData>(g, m_archive, name);
+    return m_compounds[i];
 }
 
 } // namespace ALEMBIC_VERSION_NS

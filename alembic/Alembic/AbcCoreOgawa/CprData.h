@@ -8,8 +8,11 @@ namespace AbcCoreOgawa {
 inline namespace ALEMBIC_VERSION_NS {
 
 class ArImpl;
+class CprData;
+typedef shared_ptr<CprData> CprDataPtr;
 
-// A compound property's group and its parsed headers block.
+// A compound property's group and its parsed headers block. Sub-compounds
+// are parsed once, on first use, and kept for as long as this compound is.
 class CprData : private noncopyable
 {
 public:
@@ -22,14 +25,19 @@ public:
     int64_t find(const std::string &name) const;
     // The sub-property's group; throws when missing.
     Ogawa::IGroupPtr getGroup(size_t i, const char *kindMessage) const;
+    // The sub-compound's data; throws when its group is missing, damaged or
+    // reached from elsewhere too. objectName names the object in messages.
+    CprDataPtr getCompound(size_t i, const std::string &objectName);
 
 private:
     Ogawa::IGroupPtr m_group;
+    ArImpl &m_archive;
     PropertyHeaderList m_headers;
-    std::map<std::string, size_t> m_index;
-};
+    std::vector<uint32_t> m_byName; // header indices sorted by name
 
-typedef shared_ptr<CprData> CprDataPtr;
+    std::mutex m_mutex;
+    std::vector<CprDataPtr> m_compounds; // by header index, made on first use
+};
 
 } // namespace ALEMBIC_VERSION_NS
 } // namespace AbcCoreOgawa

@@ -13,20 +13,10 @@ CprImpl::CprImpl(AbcA::ObjectReaderPtr object, AbcA::CompoundPropertyReaderPtr p
 {
 }
 
-std::string CprImpl::path() const
-{
-    std::string p;
-    for (const CprImpl *c = this; c && c->m_parent; c = static_cast<const CprImpl *>(c->m_parent.get()))
-    {
-        p = "/" + c->m_header->getName() + p;
-    }
-    return p;
-}
-
 const AbcA::PropertyHeader *CprImpl::getPropertyHeader(const std::string &name)
 {
     const int64_t i = m_data->find(name);
-    return i < 0 ? nullptr : m_data->getHeader(size_t(i))->header.get();
+    return i < 0 ? nullptr : &m_data->getHeader(size_t(i))->header;
 }
 
 AbcA::ScalarPropertyReaderPtr CprImpl::getScalarProperty(const std::string &name)
@@ -50,7 +40,7 @@ AbcA::CompoundPropertyReaderPtr CprImpl::getCompoundProperty(const std::string &
 AbcA::ScalarPropertyReaderPtr CprImpl::getScalarProperty(size_t i)
 {
     const PropertyHeaderAndFriendsPtr &h = m_data->getHeader(i);
-    ABCA_ASSERT(h->header->isScalar(), "Tried to read a scalar property from a non-scalar: " << h->header->getName());
+    ABCA_ASSERT(h->header.isScalar(), "Tried to read a scalar property from a non-scalar: " << h->header.getName());
     Ogawa::IGroupPtr g = m_data->getGroup(i, "Scalar Property not backed by a valid group:");
     return std::make_shared<SprImpl>(shared_from_this(), g, h);
 }
@@ -58,7 +48,7 @@ AbcA::ScalarPropertyReaderPtr CprImpl::getScalarProperty(size_t i)
 AbcA::ArrayPropertyReaderPtr CprImpl::getArrayProperty(size_t i)
 {
     const PropertyHeaderAndFriendsPtr &h = m_data->getHeader(i);
-    ABCA_ASSERT(h->header->isArray(), "Tried to read an array property from a non-array: " << h->header->getName());
+    ABCA_ASSERT(h->header.isArray(), "Tried to read an array property from a non-array: " << h->header.getName());
     Ogawa::IGroupPtr g = m_data->getGroup(i, "Array Property not backed by a valid group:");
     return std::make_shared<AprImpl>(shared_from_this(), g, h);
 }
@@ -66,14 +56,10 @@ AbcA::ArrayPropertyReaderPtr CprImpl::getArrayProperty(size_t i)
 AbcA::CompoundPropertyReaderPtr CprImpl::getCompoundProperty(size_t i)
 {
     const PropertyHeaderAndFriendsPtr &h = m_data->getHeader(i);
-    ABCA_ASSERT(h->header->isCompound(), "Tried to read a compound property from a non-compound: "
-                << h->header->getName());
-    Ogawa::IGroupPtr g = m_data->getGroup(i, "Compound Property not backed by a valid group:");
-    ArImpl *archive = static_cast<ArImpl *>(m_object->getArchive().get());
-    archive->claimGroup(g->getPos(), "compound " + path() + "/" + h->header->getName() + " of " +
-                                         m_object->getFullName());
-    auto data = std::make_shared<CprData>(g, *archive, h->header->getName());
-    return std::make_shared<CprImpl>(m_object, shared_from_this(), data, h->header);
+    ABCA_ASSERT(h->header.isCompound(), "Tried to read a compound property from a non-compound: "
+                << h->header.getName());
+    CprDataPtr data = m_data->getCompound(i, m_object->getFullName());
+    return std::make_shared<CprImpl>(m_object, shared_from_this(), data, AbcA::PropertyHeaderPtr(h, &h->header));
 }
 
 } // namespace ALEMBIC_VERSION_NS

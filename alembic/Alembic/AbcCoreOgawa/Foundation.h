@@ -38,7 +38,7 @@ const size_t MAX_INDEXED_METADATA = 254;
 // A property's header with what the headers block says about its samples.
 struct PropertyHeaderAndFriends
 {
-    AbcA::PropertyHeaderPtr header;
+    AbcA::PropertyHeader header;
     bool isScalarLike = false;
     bool isHomogenous = false;
     uint32_t numSamples = 0;

@@ -1,6 +1,7 @@
 #include <Alembic/AbcCoreOgawa/ArImpl.h>
 #include <Alembic/AbcCoreOgawa/CprData.h>
 #include <Alembic/AbcCoreOgawa/OrData.h>
+#include <Alembic/AbcCoreOgawa/NameIndex.h>
 #include <Alembic/AbcCoreOgawa/ReadUtil.h>
 
 namespace Alembic {
@@ -23,16 +24,14 @@ void OrData::parseChildren()
         ReadObjectHeaders(*block, m_fullName, m_archive.getIndexedMetaData(), children, m_propertiesHash,
                           m_childrenHash, m_hasHashes);
     }
-    std::map<std::string, size_t> index;
-    for (size_t i = 0; i < children.size(); ++i)
-    {
-        if (!index.insert(std::make_pair(children[i]->getName(), i)).second)
-        {
-            ABCA_THROW("Object " << m_fullName << " has two children named \"" << children[i]->getName() << "\"");
-        }
-    }
+    std::vector<uint32_t> byName;
+    SortByName(children.size(), [&](size_t i) -> const std::string & { return children[i]->getName(); }, byName,
+               [&](const std::string &name) {
+                   ABCA_THROW("Object " << m_fullName << " has two children named \"" << name << "\"");
+               });
     m_children.swap(children);
-    m_childIndex.swap(index);
+    m_byName.swap(byName);
+    m_childData.assign(m_children.size(), weak_ptr<OrData>());
     m_childrenParsed = true;
 }
 
@@ -55,8 +54,7 @@ int64_t OrData::findChild(const std::string &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     parseChildren();
-    auto it = m_childIndex.find(name);
-    return it == m_childIndex.end() ? -1 : int64_t(it->second);
+    return FindByName(m_byName, [&](size_t i) -> const std::string & { return m_children[i]->getName(); }, name);
 }
 
 Ogawa::IGroupPtr OrData::getChildGroup(size_t i)
@@ -69,6 +67,24 @@ Ogawa::IGroupPtr OrData::getChildGroup(size_t i)
     return g;
 }
 
+shared_ptr<OrData> OrData::getChildData(size_t i)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    parseChildren();
+    ABCA_ASSERT(i < m_children.size(), "Child index " << i << " out of range for " << m_fullName);
+    if (shared_ptr<OrData> alive = m_childData[i].lock()) { return alive; }
+    Ogawa::IGroupPtr g = getChildGroup(i);
+    const AbcA::ObjectHeader &h = *m_children[i];
+    if (!m_archive.claimGroup(g->getPos(), m_group->getPos(), i + 1))
+    {
+        ABCA_THROW("Damaged archive: the group of object " << h.getFullName() << " at " << g->getPos()
+                   << " is reached from another place too");
+    }
+    auto data = std::make_shared<OrData>(g, h.getFullName(), m_archive);
+    m_childData[i] = data;
+    return data;
+}
+
 shared_ptr<CprData> OrData::getTopCompound()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -79,7 +95,11 @@ shared_ptr<CprData> OrData::getTopCompound()
         {
             ABCA_THROW("Invalid data in CprImpl(Object) of " << m_fullName);
         }
-        m_archive.claimGroup(g->getPos(), "the properties of " + m_fullName);
+        if (!m_archive.claimGroup(g->getPos(), m_group->getPos(), 0))
+        {
+            ABCA_THROW("Damaged archive: the properties of " << m_fullName << " at " << g->getPos()
+                       << " are reached from another place too");
+        }
         m_topCompound = std::make_shared<CprData>(g, m_archive, m_fullName);
     }
     return m_topCompound;

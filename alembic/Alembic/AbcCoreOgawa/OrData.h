@@ -11,7 +11,8 @@ class ArImpl;
 class CprData;
 
 // What an object's group holds, parsed on first use: the child headers and
-// the top compound.
+// the top compound. A child's data is handed out again while anyone holds
+// it, so a child visited again is not parsed again.
 class OrData : private noncopyable
 {
 public:
@@ -22,8 +23,9 @@ public:
     const AbcA::ObjectHeaderPtr &getChildHeader(size_t i);
     // -1 when there is no child of that name.
     int64_t findChild(const std::string &name);
-    // The child's group; throws when it is missing.
-    Ogawa::IGroupPtr getChildGroup(size_t i);
+    // The child's data; throws when its group is missing or reached from
+    // elsewhere too.
+    shared_ptr<OrData> getChildData(size_t i);
 
     // Throws when the object has no readable top compound.
     shared_ptr<CprData> getTopCompound();
@@ -36,6 +38,7 @@ public:
 
 private:
     void parseChildren();
+    Ogawa::IGroupPtr getChildGroup(size_t i);
 
     Ogawa::IGroupPtr m_group;
     std::string m_fullName;
@@ -44,7 +47,8 @@ private:
     std::mutex m_mutex;
     bool m_childrenParsed = false;
     std::vector<AbcA::ObjectHeaderPtr> m_children;
-    std::map<std::string, size_t> m_childIndex;
+    std::vector<uint32_t> m_byName; // child indices sorted by name
+    std::vector<weak_ptr<OrData>> m_childData;
     Digest m_propertiesHash;
     Digest m_childrenHash;
     bool m_hasHashes = false;

@@ -36,10 +36,7 @@ AbcA::ObjectReaderPtr OrImpl::getChild(const std::string &name)
 AbcA::ObjectReaderPtr OrImpl::getChild(size_t i)
 {
     const AbcA::ObjectHeaderPtr &h = m_data->getChildHeader(i);
-    Ogawa::IGroupPtr g = m_data->getChildGroup(i);
-    m_archive->claimGroup(g->getPos(), "object " + h->getFullName());
-    auto data = std::make_shared<OrData>(g, h->getFullName(), *m_archive);
-    return std::make_shared<OrImpl>(m_archive, shared_from_this(), data, h);
+    return std::make_shared<OrImpl>(m_archive, shared_from_this(), m_data->getChildData(i), h);
 }
 
 } // namespace ALEMBIC_VERSION_NS

@@ -13,9 +13,10 @@ namespace {
 class Cursor
 {
 public:
-    Cursor(const std::string &buf, const char *what) : m_buf(buf), m_pos(0), m_what(what) {}
+    Cursor(const char *data, size_t size, const char *what) : m_data(data), m_size(size), m_pos(0), m_what(what) {}
+    Cursor(const std::string &buf, const char *what) : Cursor(buf.data(), buf.size(), what) {}
 
-    size_t remaining() const { return m_buf.size() - m_pos; }
+    size_t remaining() const { return m_size - m_pos; }
     size_t pos() const { return m_pos; }
 
     template <class T>
@@ -23,7 +24,7 @@ public:
     {
         T v;
         need(sizeof(T), field);
-        std::memcpy(&v, m_buf.data() + m_pos, sizeof(T));
+        std::memcpy(&v, m_data + m_pos, sizeof(T));
         m_pos += sizeof(T);
         return v;
     }
@@ -42,7 +43,7 @@ public:
     std::string getString(uint64_t n, const char *field)
     {
         need(n, field);
-        std::string s = m_buf.substr(m_pos, size_t(n));
+        std::string s(m_data + m_pos, size_t(n));
         m_pos += size_t(n);
         return s;
     }
@@ -53,9 +54,33 @@ private:
         if (n > remaining()) { ABCA_THROW("Read invalid: " << m_what << " " << field << "."); }
     }
 
-    const std::string &m_buf;
+    const char *m_data;
+    size_t m_size;
     size_t m_pos;
     const char *m_what;
+};
+
+// A blob's payload: in place when the file is mapped, else copied.
+class BlobBytes
+{
+public:
+    explicit BlobBytes(const Ogawa::IData &data)
+        : m_data(reinterpret_cast<const char *>(data.view())), m_size(size_t(data.getSize()))
+    {
+        if (!m_data && m_size)
+        {
+            m_copy = ReadAll(data);
+            m_data = m_copy.data();
+        }
+    }
+
+    const char *data() const { return m_data; }
+    size_t size() const { return m_size; }
+
+private:
+    std::string m_copy;
+    const char *m_data;
+    size_t m_size;
 };
 
 AbcA::MetaData metaDataFor(uint32_t index, Cursor &c, uint32_t hint, bool hinted,
@@ -269,13 +294,12 @@ void ReadObjectHeaders(const Ogawa::IData &data, const std::string &parentFullNa
 {
     headers.clear();
     hasHashes = false;
-    const std::string buf = ReadAll(data);
+    const BlobBytes buf(data);
     if (buf.size() < 32) { return; }
     std::memcpy(propertiesHash.d, buf.data() + buf.size() - 32, 16);
     std::memcpy(childrenHash.d, buf.data() + buf.size() - 16, 16);
     hasHashes = true;
-    const std::string body = buf.substr(0, buf.size() - 32);
-    Cursor c(body, "Object Headers");
+    Cursor c(buf.data(), buf.size() - 32, "Object Headers");
     const std::string prefix = parentFullName == "/" ? std::string() : parentFullName;
     while (c.remaining() > 0)
     {
@@ -292,8 +316,8 @@ void ReadPropertyHeaders(const Ogawa::IData &data, const std::vector<AbcA::MetaD
                          const std::vector<AbcA::TimeSamplingPtr> &samplings, PropertyHeaderList &out)
 {
     out.clear();
-    const std::string buf = ReadAll(data);
-    Cursor c(buf, "Property Header");
+    const BlobBytes buf(data);
+    Cursor c(buf.data(), buf.size(), "Property Header");
     while (c.remaining() > 0)
     {
         auto h = std::make_shared<PropertyHeaderAndFriends>();
@@ -305,7 +329,7 @@ void ReadPropertyHeaders(const Ogawa::IData &data, const std::vector<AbcA::MetaD
         const uint32_t mdIndex = (info >> 20) & 0xFF;
         if (hint == 3) { ABCA_THROW("Read invalid: Property Header bad uint32 hint."); }
 
-        auto header = std::make_shared<AbcA::PropertyHeader>();
+        AbcA::PropertyHeader *header = &h->header;
         if (ptype == 0)
         {
             header->setPropertyType(AbcA::kCompoundProperty);
@@ -350,7 +374,6 @@ void ReadPropertyHeaders(const Ogawa::IData &data, const std::vector<AbcA::MetaD
         header->setName(c.getString(nameLen, "name"));
         if (header->getName().empty()) { ABCA_THROW("Read invalid: Property Header name is empty."); }
         header->setMetaData(metaDataFor(mdIndex, c, hint, true, table, "Property Header"));
-        h->header = header;
         out.push_back(h);
     }
 }

@@ -12,7 +12,7 @@ SprImpl::SprImpl(AbcA::CompoundPropertyReaderPtr parent, Ogawa::IGroupPtr group,
 
 void SprImpl::getSample(index_t i, void *into)
 {
-    const std::string &name = m_header->header->getName();
+    const std::string &name = m_header->header.getName();
     ABCA_ASSERT(i >= 0 && uint64_t(i) < m_header->numSamples,
                 "Sample index " << i << " out of range for \"" << name << "\" (" << m_header->numSamples
                 << " samples)");
@@ -20,7 +20,7 @@ void SprImpl::getSample(index_t i, void *into)
     Ogawa::IData data;
     ABCA_ASSERT(m_group->getData(slot, data),
                 "ReadData invalid: Null IDataPtr for sample " << i << " of \"" << name << "\"");
-    ReadScalarSample(data, m_header->header->getDataType(), into, name);
+    ReadScalarSample(data, m_header->header.getDataType(), into, name);
 }
 
 } // namespace ALEMBIC_VERSION_NS

@@ -22,6 +22,10 @@ public:
     // Copies n bytes starting at offset into the payload; throws outside the blob.
     void read(uint64_t n, void *out, uint64_t offset = 0) const;
 
+    // The whole payload in place when the file is mapped, else null (then
+    // read() it). Valid while the file is open.
+    const uint8_t *view() const { return m_streams && m_size ? m_streams->view(m_pos + 8, m_size) : nullptr; }
+
 private:
     IStreamsPtr m_streams;
     uint64_t m_pos;

@@ -23,6 +23,10 @@ public:
     // Copies n bytes at pos; throws when they are not all inside the file.
     void read(uint64_t pos, uint64_t n, void *out) const;
 
+    // The bytes [pos, pos + n) in place when the file is mapped and they lie
+    // inside it; null otherwise.
+    const uint8_t *view(uint64_t pos, uint64_t n) const { return m_map && inside(pos, n) ? m_map + pos : nullptr; }
+
     // True when [pos, pos + n) lies inside the file.
     bool inside(uint64_t pos, uint64_t n) const { return pos <= m_size && n <= m_size - pos; }
 
