@@ -1,44 +1,14 @@
 #include "callbacks/ProcArgs.h"
 
+#include "callbacks/DataStringGrammar.h"
 #include "callbacks/DataStringWarnings.h"
 
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 
 namespace
 {
-
-std::vector<std::string> SplitOnBlanks(const char* data)
-{
-    std::vector<std::string> tokens;
-    if (!data)
-        return tokens;
-    std::string current;
-    for (const char* c = data; *c; ++c)
-    {
-        if (*c == ' ')
-        {
-            if (!current.empty())
-                tokens.push_back(current);
-            current.clear();
-        }
-        else
-            current += *c;
-    }
-    if (!current.empty())
-        tokens.push_back(current);
-    return tokens;
-}
-
-std::string Lowered(const std::string& token)
-{
-    std::string lowered(token);
-    for (char& c : lowered)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
-}
 
 // atoi's reading (leading numeric part, else 0) without its undefined
 // behaviour for values outside the int range: those are clamped.
@@ -57,62 +27,21 @@ double ToDouble(const std::string& text)
     return std::atof(text.c_str());
 }
 
-enum FlagKind
-{
-    kFrame,
-    kFps,
-    kFilename,
-    kNamePrefix,
-    kObjectPath,
-    kExcludeXform,
-    kSubdIterations,
-    kSubdivType,
-    kSubdivAdaptiveMetric,
-    kSubdivPixelError,
-    kSubdivUvSmoothing,
-    kNotAFlag
-};
-
-FlagKind FlagOf(const std::string& lowered)
-{
-    static const struct
-    {
-        const char* name;
-        FlagKind kind;
-    } flags[] = {
-        {"-frame", kFrame},
-        {"-fps", kFps},
-        {"-filename", kFilename},
-        {"-nameprefix", kNamePrefix},
-        {"-objectpath", kObjectPath},
-        {"-excludexform", kExcludeXform},
-        {"-subditerations", kSubdIterations},
-        {"-subdivtype", kSubdivType},
-        {"-subdivadaptivemetric", kSubdivAdaptiveMetric},
-        {"-subdivpixelerror", kSubdivPixelError},
-        {"-subdivuvsmoothing", kSubdivUvSmoothing},
-    };
-    for (const auto& flag : flags)
-        if (lowered == flag.name)
-            return flag.kind;
-    return kNotAFlag;
-}
-
 } // namespace
 
 void ParseDataString(const char* data, ProcArgs* args)
 {
-    const std::vector<std::string> tokens = SplitOnBlanks(data);
+    const std::vector<DataToken> tokens = SplitDataString(data);
     size_t j = 0;
     while (j < tokens.size())
     {
-        const FlagKind kind = FlagOf(Lowered(tokens[j]));
-        if (kind == kNotAFlag)
+        const DataFlag kind = DataFlagOf(tokens[j].text);
+        if (kind == DataFlag::None)
         {
             ++j;
             continue;
         }
-        if (kind == kExcludeXform)
+        if (!DataFlagTakesValue(kind))
         {
             args->excludexform = true;
             ++j;
@@ -120,10 +49,10 @@ void ParseDataString(const char* data, ProcArgs* args)
         }
         if (j + 1 >= tokens.size())
             break; // a valued flag without its value has no effect
-        const std::string& value = tokens[j + 1];
+        const std::string& value = tokens[j + 1].text;
         switch (kind)
         {
-        case kFrame:
+        case DataFlag::Frame:
         {
             // Times in seconds derive from the frame: it must stay finite.
             const double frame = ToDouble(value);
@@ -136,7 +65,7 @@ void ParseDataString(const char* data, ProcArgs* args)
             }
             break;
         }
-        case kFps:
+        case DataFlag::Fps:
         {
             // Times are frame / fps: zero, negative, infinite, not-a-number
             // and vanishingly small rates would divide by zero or overflow.
@@ -150,28 +79,28 @@ void ParseDataString(const char* data, ProcArgs* args)
             }
             break;
         }
-        case kFilename:
+        case DataFlag::Filename:
             args->filename = value;
             break;
-        case kNamePrefix:
+        case DataFlag::NamePrefix:
             args->nameprefix = value;
             break;
-        case kObjectPath:
+        case DataFlag::ObjectPath:
             args->objectpath = value;
             break;
-        case kSubdIterations:
+        case DataFlag::SubdIterations:
             args->subditerations = ToInt(value);
             break;
-        case kSubdivType:
+        case DataFlag::SubdivType:
             args->subdivtype = ToInt(value);
             break;
-        case kSubdivAdaptiveMetric:
+        case DataFlag::SubdivAdaptiveMetric:
             args->subdivadaptivemetric = ToInt(value);
             break;
-        case kSubdivPixelError:
+        case DataFlag::SubdivPixelError:
             args->subdivpixelerror = static_cast<float>(ToDouble(value));
             break;
-        case kSubdivUvSmoothing:
+        case DataFlag::SubdivUvSmoothing:
             args->subdivuvsmoothing = ToInt(value);
             break;
         default:
@@ -184,37 +113,35 @@ void ParseDataString(const char* data, ProcArgs* args)
 std::vector<std::string> DataStringWarnings(const char* data)
 {
     std::vector<std::string> warnings;
-    const std::vector<std::string> tokens = SplitOnBlanks(data);
+    const std::vector<DataToken> tokens = SplitDataString(data);
     size_t j = 0;
     while (j < tokens.size())
     {
-        const std::string& token = tokens[j];
-        const std::string lowered = Lowered(token);
-        const FlagKind kind = FlagOf(lowered);
-        const bool nextIsValue = j + 1 < tokens.size() && FlagOf(Lowered(tokens[j + 1])) == kNotAFlag &&
-                                 tokens[j + 1].compare(0, 1, "-") != 0;
-        if (kind == kExcludeXform)
+        const std::string& token = tokens[j].text;
+        const DataFlag kind = DataFlagOf(token);
+        const bool nextIsValue = j + 1 < tokens.size() && DataFlagOf(tokens[j + 1].text) == DataFlag::None &&
+                                 tokens[j + 1].text.compare(0, 1, "-") != 0;
+        if (kind != DataFlag::None && !DataFlagTakesValue(kind))
         {
             ++j;
             continue;
         }
-        if (kind != kNotAFlag)
+        if (kind != DataFlag::None)
         {
             if (j + 1 >= tokens.size())
                 warnings.push_back("the data string flag \"" + token + "\" has no value and is ignored");
             j += 2;
             continue;
         }
-        const std::string value = nextIsValue ? " " + tokens[j + 1] : std::string();
+        const std::string lowered = LoweredToken(token);
+        const std::string value = nextIsValue ? " " + tokens[j + 1].text : std::string();
         if (lowered == "-shutteropen" || lowered == "-shutterclose")
             warnings.push_back("the data string flag \"" + token + value +
                                "\" is not read: the shutter is the render camera's \"shutter_start\" and "
                                "\"shutter_end\"");
         else if (token.compare(0, 1, "-") == 0)
-            warnings.push_back("the data string flag \"" + token + value +
-                               "\" is not known and is ignored (known flags: -filename, -objectpath, -nameprefix, "
-                               "-frame, -fps, -excludexform, -subditerations, -subdivtype, -subdivadaptivemetric, "
-                               "-subdivpixelerror, -subdivuvsmoothing)");
+            warnings.push_back("the data string flag \"" + token + value + "\" is not known and is ignored (known flags: " +
+                               DataFlagNames() + ")");
         else
         {
             warnings.push_back("the data string token \"" + token + "\" follows no flag and is ignored");

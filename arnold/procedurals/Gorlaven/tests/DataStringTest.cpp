@@ -4,6 +4,7 @@
 #include "PelloranTestSupport.h"
 
 #include "callbacks/ProcArgs.h"
+#include "walk/InstancerDataString.h"
 
 #include <cmath>
 #include <limits>
@@ -69,6 +70,31 @@ TEST_F(DataStringTest, ParsesEveryFlagAsTheGrammarSays)
         EXPECT_DOUBLE_EQ(args.frame, c.frame);
         EXPECT_DOUBLE_EQ(args.fps, c.fps);
         EXPECT_EQ(args.excludexform, c.excludexform);
+    }
+}
+
+// The instancer's rewrite reads the text by the parser's own grammar: what it
+// makes parses to the same values with the child's name as the prefix.
+TEST_F(DataStringTest, TheNamePrefixRewriteAgreesWithTheParser)
+{
+    std::vector<std::string> data;
+    for (const DataStringCase& c : kDataStrings)
+        data.push_back(c.data);
+    data.insert(data.end(), {"-objectpath -nameprefix -nameprefix real", "-subdivtype -nameprefix -frame 2",
+                             "-nameprefix", "-excludexform -nameprefix x -EXCLUDEXFORM"});
+    for (const std::string& text : data)
+    {
+        SCOPED_TRACE(text);
+        const ProcArgs before(text.c_str());
+        const std::string rewritten = RewriteNamePrefix(text, "child_7");
+        const ProcArgs after(rewritten.c_str());
+        EXPECT_EQ(after.nameprefix, "child_7") << rewritten;
+        EXPECT_EQ(after.filename, before.filename);
+        EXPECT_EQ(after.objectpath, before.objectpath);
+        EXPECT_DOUBLE_EQ(after.frame, before.frame);
+        EXPECT_DOUBLE_EQ(after.fps, before.fps);
+        EXPECT_EQ(after.excludexform, before.excludexform);
+        EXPECT_EQ(after.subdivtype, before.subdivtype);
     }
 }
 

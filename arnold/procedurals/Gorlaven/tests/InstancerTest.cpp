@@ -37,6 +37,9 @@ TEST(InstancerDataStringTest, TheEffectiveNamePrefixBecomesTheChildsName)
         {"-filename a.abc -nameprefix", "-filename a.abc -nameprefix c_0"},
         {"-filename a.abc -nameprefix ", "-filename a.abc -nameprefix c_0"},
         {"", "-nameprefix c_0"},
+        // A valued flag without its value at the end stays last, valueless.
+        {"-frame 3 -fps", "-frame 3 -nameprefix c_0 -fps"},
+        {"-filename", "-nameprefix c_0 -filename"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RewriteNamePrefix(c.data, "c_0"), c.expected) << c.data;

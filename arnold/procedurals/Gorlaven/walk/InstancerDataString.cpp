@@ -1,82 +1,39 @@
 #include "walk/InstancerDataString.h"
 
-#include <cctype>
+#include "callbacks/DataStringGrammar.h"
+
 #include <vector>
-
-namespace
-{
-
-struct Token
-{
-    size_t begin;
-    size_t end;
-};
-
-// Blank-separated tokens with their places, as the data parser splits.
-std::vector<Token> TokensOf(const std::string& data)
-{
-    std::vector<Token> tokens;
-    size_t i = 0;
-    while (i < data.size())
-    {
-        if (data[i] == ' ')
-        {
-            ++i;
-            continue;
-        }
-        const size_t begin = i;
-        while (i < data.size() && data[i] != ' ')
-            ++i;
-        tokens.push_back(Token{begin, i});
-    }
-    return tokens;
-}
-
-std::string Lowered(const std::string& text)
-{
-    std::string lowered(text);
-    for (char& c : lowered)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lowered;
-}
-
-bool IsValuedFlag(const std::string& lowered)
-{
-    static const char* const flags[] = {"-frame",          "-fps",        "-filename",
-                                        "-nameprefix",     "-objectpath", "-subditerations",
-                                        "-subdivtype",     "-subdivadaptivemetric",
-                                        "-subdivpixelerror", "-subdivuvsmoothing"};
-    for (const char* flag : flags)
-        if (lowered == flag)
-            return true;
-    return false;
-}
-
-} // namespace
 
 std::string RewriteNamePrefix(const std::string& data, const std::string& prefix)
 {
-    const std::vector<Token> tokens = TokensOf(data);
+    const std::vector<DataToken> tokens = SplitDataString(data.c_str());
     bool found = false;
     bool hasValue = false;
     size_t valueIndex = 0;
+    // A valued flag that ends the text without its value: an appended
+    // "-nameprefix" would become its value, so the prefix goes before it.
+    const DataToken* dangling = nullptr;
     size_t j = 0;
     while (j < tokens.size())
     {
-        const std::string lowered = Lowered(data.substr(tokens[j].begin, tokens[j].end - tokens[j].begin));
-        if (!IsValuedFlag(lowered))
+        const DataFlag flag = DataFlagOf(tokens[j].text);
+        if (!DataFlagTakesValue(flag))
         {
             ++j;
             continue;
         }
-        if (lowered == "-nameprefix")
+        if (flag == DataFlag::NamePrefix)
         {
             found = true;
             hasValue = j + 1 < tokens.size();
             valueIndex = j + 1;
         }
+        if (j + 1 >= tokens.size())
+            dangling = &tokens[j];
         j += 2;
     }
+    if (!found && dangling)
+        return data.substr(0, dangling->begin) + "-nameprefix " + prefix + " " + data.substr(dangling->begin);
     if (!found)
     {
         std::string text = data;
@@ -91,6 +48,6 @@ std::string RewriteNamePrefix(const std::string& data, const std::string& prefix
             text += ' ';
         return text + prefix;
     }
-    const Token& value = tokens[valueIndex];
+    const DataToken& value = tokens[valueIndex];
     return data.substr(0, value.begin) + prefix + data.substr(value.end);
 }

@@ -8,5 +8,6 @@
 // parser takes: flags compared without regard to case, a valued flag taking
 // the next token whatever it is) replaced by prefix. A "-nameprefix" without
 // a value gets prefix as its value; without any, " -nameprefix " and prefix
-// are appended. The rest of the text is kept as it is.
+// are appended, or put before a valued flag that ends the text without its
+// value (which would take them as its value). The rest of the text is kept.
 std::string RewriteNamePrefix(const std::string& data, const std::string& prefix);
