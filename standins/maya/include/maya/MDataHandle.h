@@ -102,6 +102,7 @@ public:
 
     // The stand-in's own: a handle on (node, attribute, index).
     MDataHandle(const MObject& node, const MObject& attribute, int index);
+    friend class MArrayDataHandle;
     bool standinIsValid() const { return !mNode.isNull() && !mAttribute.isNull(); }
 
 private:
