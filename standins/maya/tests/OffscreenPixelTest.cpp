@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -129,6 +132,42 @@ TEST_F(OffscreenPixelTest, StippledLineLoopShowsTwoOnSixOff)
     const auto solid = litRuns(mayatest::readPixelsRGBA(0, 0, kSize, kSize), kSize, 8);
     ASSERT_EQ(solid.size(), 1u);
     EXPECT_EQ(solid[0], std::make_pair(8, 48));
+}
+
+TEST_F(OffscreenPixelTest, ReadBackIsWrittenAsPng)
+{
+    // Lower half green, upper half black.
+    gl->glColor3f(0.f, 1.f, 0.f);
+    gl->glBegin(MGL_QUADS);
+    gl->glVertex3f(0.f, 0.f, 0.f);
+    gl->glVertex3f(kSize, 0.f, 0.f);
+    gl->glVertex3f(kSize, kSize / 2, 0.f);
+    gl->glVertex3f(0.f, kSize / 2, 0.f);
+    gl->glEnd();
+    const auto rgba = mayatest::readPixelsRGBA(0, 0, kSize, kSize);
+    ASSERT_EQ(mayatest::pixelAt(rgba, kSize, 3, 3).g, 255);
+
+    const auto folder = std::filesystem::path(PIPELINE_TEST_TMP) / "maya-standin-png";
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "half.png";
+    std::string error;
+    ASSERT_TRUE(mayatest::writePNG(file.string(), rgba, kSize, kSize, &error)) << error;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 33u);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    EXPECT_TRUE(std::equal(signature, signature + 8, bytes.begin()));
+    // IHDR: width and height, big-endian, then 8 bits of RGBA (colour type 6).
+    EXPECT_EQ(bytes[19], kSize);
+    EXPECT_EQ(bytes[23], kSize);
+    EXPECT_EQ(bytes[24], 8);
+    EXPECT_EQ(bytes[25], 6);
+
+    // Sizes that do not match the data and folders that cannot be written are refused.
+    EXPECT_FALSE(mayatest::writePNG(file.string(), rgba, kSize, kSize + 1, &error));
+    EXPECT_FALSE(mayatest::writePNG((folder / "missing" / "x.png").string(), rgba, kSize, kSize, &error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
