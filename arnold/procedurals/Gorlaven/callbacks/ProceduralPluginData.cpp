@@ -6,17 +6,27 @@
 
 #include <exception>
 
+ProceduralPluginData::ProceduralPluginData() = default;
+
+ProceduralPluginData::~ProceduralPluginData()
+{
+    fileCache.reset();
+    nodeCache.reset();
+    if (lock)
+        AiCritSecClose(&lock);
+}
+
 bool ProcPluginInit(void** plugin_data)
 {
     if (!plugin_data)
         return false;
     try
     {
-        ProceduralPluginData* data = new ProceduralPluginData;
+        std::unique_ptr<ProceduralPluginData> data(new ProceduralPluginData);
         AiCritSecInitRecursive(&data->lock);
-        data->fileCache = new FileCache(data->lock);
-        data->nodeCache = new NodeCache(data->lock);
-        *plugin_data = data;
+        data->fileCache.reset(new FileCache(data->lock));
+        data->nodeCache.reset(new NodeCache(data->lock));
+        *plugin_data = data.release();
         return true;
     }
     catch (const std::exception& e)
@@ -29,12 +39,6 @@ bool ProcPluginInit(void** plugin_data)
 
 bool ProcPluginCleanup(void* plugin_data)
 {
-    ProceduralPluginData* data = static_cast<ProceduralPluginData*>(plugin_data);
-    if (!data)
-        return true;
-    AiCritSecClose(&data->lock);
-    delete data->fileCache;
-    delete data->nodeCache;
-    delete data;
+    delete static_cast<ProceduralPluginData*>(plugin_data);
     return true;
 }

@@ -5,12 +5,20 @@
 
 #include <ai.h>
 
+#include <memory>
+
 class FileCache;
 class NodeCache;
 
 struct ProceduralPluginData
 {
-    FileCache* fileCache = nullptr;
-    NodeCache* nodeCache = nullptr;
+    ProceduralPluginData();
+    // Destroys both caches, then closes the lock.
+    ~ProceduralPluginData();
+    ProceduralPluginData(const ProceduralPluginData&) = delete;
+    ProceduralPluginData& operator=(const ProceduralPluginData&) = delete;
+
     AtCritSec lock = nullptr;
+    std::unique_ptr<FileCache> fileCache;
+    std::unique_ptr<NodeCache> nodeCache;
 };

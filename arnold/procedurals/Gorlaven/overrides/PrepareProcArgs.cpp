@@ -99,8 +99,8 @@ void PrepareProcArgs(AtNode* node, ProceduralPluginData* pluginData, ProcArgs* a
     ReadPathRemapping(args);
 
     args->proceduralNode = node;
-    args->nodeCache = pluginData->nodeCache;
-    args->fileCache = pluginData->fileCache;
+    args->nodeCache = pluginData->nodeCache.get();
+    args->fileCache = pluginData->fileCache.get();
     args->lock = pluginData->lock;
     args->nodeCollector = new NodeCollector(pluginData->lock, node);
 

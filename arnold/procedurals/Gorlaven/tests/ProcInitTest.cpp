@@ -127,7 +127,7 @@ TEST_F(ProcInitTest, SharesThePluginLockAndCaches)
     AtNode* node = MakeProcedural("holder", "-filename a.abc");
     PreparedArgs args(Prepare(node));
     EXPECT_EQ(args->proceduralNode, node);
-    EXPECT_EQ(args->nodeCache, pluginData->nodeCache);
+    EXPECT_EQ(args->nodeCache, pluginData->nodeCache.get());
     EXPECT_EQ(args->lock, pluginData->lock);
     ASSERT_NE(args->nodeCollector, nullptr);
     EXPECT_EQ(args->nodeCollector->GetNumNodes(), 0);
