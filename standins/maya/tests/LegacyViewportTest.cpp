@@ -6,6 +6,9 @@
 #include <maya/MDrawRequest.h>
 #include <maya/MDrawRequestQueue.h>
 #include <maya/MFnCamera.h>
+#include <maya/MFnDependencyNode.h>
+#include <maya/MFnPlugin.h>
+#include <maya/MPxSurfaceShape.h>
 #include <maya/MPxSurfaceShapeUI.h>
 #include <maya/MSelectInfo.h>
 
@@ -17,11 +20,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kPort = 200;
+
+class TestShape : public MPxSurfaceShape
+{
+public:
+    static void* creator() { return new TestShape; }
+    static MStatus initialize() { return MStatus::kSuccess; }
+};
+
+class TestShapeUI : public MPxSurfaceShapeUI
+{
+public:
+    static void* creator() { return new TestShapeUI; }
+};
 
 class LegacyViewportTest : public ::testing::Test {
 protected:
@@ -236,6 +253,12 @@ TEST_F(LegacyViewportTest, SelectInfoRegionRayAndSelections)
     EXPECT_TRUE(direction.isEquivalent(MVector(0.0, 0.0, -1.0), 1e-9));
 
     MSelectionMask mask(MSelectionMask::kSelectMeshes);
+    ASSERT_TRUE(MSelectionMask::registerSelectionType("TestType", 9));
+    MSelectionMask own("TestType");
+    EXPECT_TRUE(info.selectable(mask));
+    EXPECT_TRUE(info.selectable(own));
+    info.standinUnselectableMasks.insert("TestType");
+    EXPECT_FALSE(info.selectable(own));
     EXPECT_TRUE(info.selectable(mask));
     info.standinSelectable = false;
     EXPECT_FALSE(info.selectable(mask));
@@ -276,6 +299,29 @@ TEST_F(LegacyViewportTest, MaterialsAnswerTheirScripts)
     EXPECT_TRUE(transparent);
     EXPECT_EQ(mayatest::evaluateMaterialCount(material), 1) << "copies share the record";
     EXPECT_EQ(mayatest::evaluateTextureCount(copy), 1);
+}
+
+TEST_F(LegacyViewportTest, ShapeUIIsMadeWithTheRegisteredCreatorAndBoundToItsShape)
+{
+    MObject plugin = mayatest::makePluginObject("TestShapes");
+    MFnPlugin fnPlugin(plugin, "test", "1.0");
+    const MString classification("drawdb/geometry/TestShape");
+    ASSERT_TRUE(fnPlugin.registerShape("TestShape", MTypeId(0x7f001), &TestShape::creator, &TestShape::initialize,
+                                       &TestShapeUI::creator, &classification));
+    const MObject shape = mayatest::createNode("TestShape");
+    ASSERT_FALSE(shape.isNull());
+    std::unique_ptr<MPxSurfaceShapeUI> ui = mayatest::createShapeUI(shape);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(dynamic_cast<TestShapeUI*>(ui.get()), nullptr);
+    MFnDependencyNode node(shape);
+    EXPECT_EQ(ui->surfaceShape(), node.userNode());
+    EXPECT_EQ(MPxSurfaceShapeUI::surfaceShapeUI(mayatest::dagPathOf(shape)), ui.get());
+    ui.reset();
+    MStatus status;
+    EXPECT_EQ(MPxSurfaceShapeUI::surfaceShapeUI(mayatest::dagPathOf(shape), &status), nullptr);
+    EXPECT_FALSE(status);
+    // A node that is no plug-in shape has no UI.
+    EXPECT_EQ(mayatest::createShapeUI(mayatest::createNode("transform")), nullptr);
 }
 
 }  // namespace
