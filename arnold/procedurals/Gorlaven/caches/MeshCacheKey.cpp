@@ -1,7 +1,6 @@
 #include "caches/MeshCacheKey.h"
 
 #include "caches/DigestText.h"
-#include "walk/CollectTags.h"
 #include "writers/MeshSchemas.h"
 #include "callbacks/ProcArgs.h"
 #include "overrides/ShapeMatching.h"
@@ -99,12 +98,12 @@ std::string RelativeTimeText(const ProcArgs& args, double t)
 }
 
 template <class SCHEMA_OBJECT>
-std::string MeshCacheKey(const char* kind, const std::string& nodeName, const std::string& fullName,
-                         const SCHEMA_OBJECT& object, const ProcArgs& args, const SampleTimeSet& times)
+std::string MeshCacheKey(const char* kind, const SCHEMA_OBJECT& object, const MeshInputs& inputs,
+                         const ProcArgs& args)
 {
     const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
-    const size_t numSamples = MeshSampleCount(schema);
-    const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), numSamples, args);
+    const SampleTimeSet& times = inputs.times;
+    const ISampleSelector& floor = inputs.floor;
 
     std::string key;
     for (double t : times)
@@ -119,7 +118,7 @@ std::string MeshCacheKey(const char* kind, const std::string& nodeName, const st
         AppendDigest(uvs.getValueProperty(), floor, &key);
         key += ":";
     }
-    key += "@" + HashStringHex(MeshOverrideText(nodeName, fullName, object, args));
+    key += "@" + HashStringHex(MeshOverrideText(inputs, args));
 
     // What else makes two objects' geometry differ.
     const ISampleSelector first(times.empty() ? 0.0 : *times.begin(), ISampleSelector::kNearIndex);
@@ -144,7 +143,7 @@ std::string MeshCacheKey(const char* kind, const std::string& nodeName, const st
     if (args.hasUvArchive)
     {
         key += "|uva:" + args.uvArchiveName + ":";
-        const IPolyMesh uvMesh = UvArchiveMesh(fullName, args);
+        const IPolyMesh& uvMesh = inputs.uvMesh;
         if (uvMesh.valid())
         {
             const IPolyMeshSchema& uvSchema = uvMesh.getSchema();
@@ -152,12 +151,7 @@ std::string MeshCacheKey(const char* kind, const std::string& nodeName, const st
                                    FloorSelector(uvSchema.getTimeSampling(), MeshSampleCount(uvSchema), args), &key);
         }
     }
-    TagList tags;
-    if (TagsMatter(args))
-        CollectTags(object, &tags, args);
-    const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
-                                                       schema.getTimeSampling(), numSamples, nodeName, tags, args,
-                                                       times);
+    const VelocityMotion& motion = inputs.motion;
     if (motion.used)
     {
         std::ostringstream velocity;
@@ -169,31 +163,14 @@ std::string MeshCacheKey(const char* kind, const std::string& nodeName, const st
     return key;
 }
 
-template <class SCHEMA_OBJECT>
-void DeformationTimes(const SCHEMA_OBJECT& object, const ProcArgs& args, SampleTimeSet* times)
-{
-    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
-    const size_t numSamples = MeshSampleCount(schema);
-    if (schema.getTopologyVariance() == kHeterogenousTopology)
-    {
-        times->insert(FloorSampleTime(schema.getTimeSampling(), numSamples, args));
-        return;
-    }
-    RelevantSampleTimes(args, schema.getTimeSampling(), numSamples, times);
-}
-
 } // namespace
 
-std::string MeshOverrideText(const std::string& nodeName, const std::string& fullName,
-                             const Alembic::Abc::IObject& object, const ProcArgs& args)
+std::string MeshOverrideText(const MeshInputs& inputs, const ProcArgs& args)
 {
     Json::Value overrides;
-    TagList tags;
-    if (args.hasAttributes || args.hasDisplacements)
-        CollectTags(object, &tags, args);
     if (args.hasAttributes)
     {
-        for (const std::string& key : ShapeNameMatches(nodeName, args.attributeKeys, tags))
+        for (const std::string& key : ShapeNameMatches(inputs.nodeName, args.attributeKeys, inputs.tags))
         {
             const Json::Value& entry = JsonMember(args.attributes, key);
             for (const std::string& member : JsonMemberNames(entry))
@@ -201,29 +178,17 @@ std::string MeshOverrideText(const std::string& nodeName, const std::string& ful
                     overrides[member] = entry[member];
         }
     }
-    if (AtNode* displacement = FindDisplacement(fullName, tags, args))
+    if (AtNode* displacement = FindDisplacement(inputs.fullName, inputs.tags, args))
         overrides["disp_shader"] = AiNodeGetName(displacement);
     return "@" + JsonFastText(overrides);
 }
 
-void PolyMeshSampleTimes(const IPolyMesh& mesh, const ProcArgs& args, SampleTimeSet* times)
+std::string PolyMeshCacheKey(const IPolyMesh& mesh, const MeshInputs& inputs, const ProcArgs& args)
 {
-    DeformationTimes(mesh, args, times);
+    return MeshCacheKey("mesh", mesh, inputs, args);
 }
 
-void SubDSampleTimes(const ISubD& subd, const ProcArgs& args, SampleTimeSet* times)
+std::string SubDCacheKey(const ISubD& subd, const MeshInputs& inputs, const ProcArgs& args)
 {
-    DeformationTimes(subd, args, times);
-}
-
-std::string PolyMeshCacheKey(const std::string& nodeName, const std::string& fullName, const IPolyMesh& mesh,
-                             const ProcArgs& args, const SampleTimeSet& times)
-{
-    return MeshCacheKey("mesh", nodeName, fullName, mesh, args, times);
-}
-
-std::string SubDCacheKey(const std::string& nodeName, const std::string& fullName, const ISubD& subd,
-                         const ProcArgs& args, const SampleTimeSet& times)
-{
-    return MeshCacheKey("subd", nodeName, fullName, subd, args, times);
+    return MeshCacheKey("subd", subd, inputs, args);
 }

@@ -152,9 +152,7 @@ TEST_F(MeshWriterTest, KeyBeginsWithTheTimesDigestsAndOverrideHash)
             expected += uvs.digest.str() + ":";
         }
         expected += "@b4e37009c5ce8c08|";
-        SampleTimeSet times;
-        PolyMeshSampleTimes(mesh, plain, &times);
-        const std::string key = PolyMeshCacheKey(std::string("/") + name, mesh.getFullName(), mesh, plain, times);
+        const std::string key = PolyMeshCacheKey(mesh, ReadMeshInputs(mesh, plain), plain);
         EXPECT_EQ(key.substr(0, expected.size()), expected);
     }
 }
@@ -180,9 +178,7 @@ TEST_F(MeshWriterTest, KeyOverridePartFollowsTheWritersMatchOnTheNodeName)
         {R"({"other": {"subdiv_iterations": 2}})", false},   // no match
     };
     ProcArgs plain("-frame 1");
-    SampleTimeSet times;
-    PolyMeshSampleTimes(mesh, plain, &times);
-    const std::string base = PolyMeshCacheKey("/root/geo", "/root/geo", mesh, plain, times);
+    const std::string base = PolyMeshCacheKey(mesh, ReadMeshInputs(mesh, plain), plain);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.attributes);
@@ -190,7 +186,7 @@ TEST_F(MeshWriterTest, KeyOverridePartFollowsTheWritersMatchOnTheNodeName)
         ASSERT_TRUE(ParseJson(c.attributes, args.attributes));
         args.hasAttributes = true;
         args.attributeKeys = JsonMemberNames(args.attributes);
-        EXPECT_EQ(PolyMeshCacheKey("/root/geo", "/root/geo", mesh, args, times) != base, c.changesKey);
+        EXPECT_EQ(PolyMeshCacheKey(mesh, ReadMeshInputs(mesh, args), args) != base, c.changesKey);
     }
 }
 

@@ -3,6 +3,7 @@
 // transform samples of the enclosing transforms (null when there are none).
 
 #include "walk/SampleTimes.h"
+#include "writers/MeshInputs.h"
 
 #include <ai.h>
 
@@ -20,10 +21,10 @@ void ProcessLight(Alembic::AbcGeom::ILight& light, ProcArgs& args, const MatrixS
 
 // Whether the first attribute key that applies to the mesh by its full name
 // and has "convert_to_mesh_light" asks for a mesh light.
-bool IsMeshLight(const std::string& fullName, const Alembic::AbcGeom::IPolyMesh& mesh, const ProcArgs& args);
+bool IsMeshLight(const MeshInputs& inputs, const ProcArgs& args);
 
-// A "mesh_light" named nodeName followed by ":Meshlight" over the mesh's
-// instance, with the mesh's overrides, arbitrary and user parameters. Without
-// an instance nothing is emitted (a warning names the object).
-void CreateMeshLight(const std::string& nodeName, const std::string& fullName, const Alembic::AbcGeom::IPolyMesh& mesh,
-                     ProcArgs& args, const MatrixSampleMap* xformSamples, AtNode* instance);
+// A "mesh_light" named the node name followed by ":Meshlight" over the
+// mesh's instance, with the mesh's overrides, arbitrary and user parameters.
+// Without an instance nothing is emitted (a warning names the object).
+void CreateMeshLight(const Alembic::AbcGeom::IPolyMesh& mesh, const MeshInputs& inputs, ProcArgs& args,
+                     AtNode* instance);

@@ -1,7 +1,6 @@
 #include "writers/ShapeWriters.h"
 
 #include "writers/ArbGeomParams.h"
-#include "walk/CollectTags.h"
 #include "caches/MeshCacheKey.h"
 #include "writers/MeshSchemas.h"
 #include "caches/NodeCache.h"
@@ -37,11 +36,8 @@ void ProcessPolyMesh(IPolyMesh& mesh, ProcArgs& args, const MatrixSampleMap* xfo
 {
     if (!IsWritable(mesh))
         return;
-    const std::string fullName = mesh.getFullName();
-    const std::string nodeName = args.nameprefix + fullName;
-    SampleTimeSet times;
-    PolyMeshSampleTimes(mesh, args, &times);
-    const std::string key = PolyMeshCacheKey(nodeName, fullName, mesh, args, times);
+    const MeshInputs inputs = ReadMeshInputs(mesh, args);
+    const std::string key = PolyMeshCacheKey(mesh, inputs, args);
     // The first holder of a key writes its source node; a holder that meets
     // the key while it is being written waits for that key only, and then
     // instances what was written. Nothing else is held meanwhile.
@@ -52,44 +48,39 @@ void ProcessPolyMesh(IPolyMesh& mesh, ProcArgs& args, const MatrixSampleMap* xfo
         source = args.nodeCache->GetOrReserve(key, &reservation);
         if (!source)
         {
-            source = WritePolyMesh(nodeName, fullName, key, mesh, args, times);
+            source = WritePolyMesh(mesh, inputs, key, args);
             reservation.Release(source);
         }
     }
     else
-        source = WritePolyMesh(nodeName, fullName, key, mesh, args, times);
-    AtNode* instance = source ? InstancePolyMesh(nodeName, fullName, mesh, args, xformSamples, source) : nullptr;
-    if (IsMeshLight(fullName, mesh, args))
-        CreateMeshLight(nodeName, fullName, mesh, args, xformSamples, instance);
+        source = WritePolyMesh(mesh, inputs, key, args);
+    AtNode* instance = source ? InstancePolyMesh(mesh, inputs, args, xformSamples, source) : nullptr;
+    if (IsMeshLight(inputs, args))
+        CreateMeshLight(mesh, inputs, args, instance);
 }
 
 void ProcessSubD(ISubD& subd, ProcArgs& args, const MatrixSampleMap* xformSamples)
 {
     if (!IsWritable(subd))
         return;
-    const std::string fullName = subd.getFullName();
-    const std::string nodeName = args.nameprefix + fullName;
-    SampleTimeSet times;
-    SubDSampleTimes(subd, args, &times);
-    const std::string key = SubDCacheKey(nodeName, fullName, subd, args, times);
+    const MeshInputs inputs = ReadMeshInputs(subd, args);
+    const std::string key = SubDCacheKey(subd, inputs, args);
     AtNode* source = CachedNode(args, key);
     if (!source)
     {
-        source = WriteSubD(nodeName, fullName, key, subd, args, times);
+        source = WriteSubD(subd, inputs, key, args);
         if (source)
             AiNodeSetStr(source, "subdiv_type", "catclark");
     }
     if (source)
-        InstanceSubD(nodeName, fullName, subd, args, xformSamples, source);
+        InstanceSubD(subd, inputs, args, xformSamples, source);
 }
 
-bool IsMeshLight(const std::string& fullName, const IPolyMesh& mesh, const ProcArgs& args)
+bool IsMeshLight(const MeshInputs& inputs, const ProcArgs& args)
 {
     if (!args.hasAttributes)
         return false;
-    TagList tags;
-    CollectTags(mesh, &tags, args);
-    for (const std::string& key : ObjectKeyMatches(fullName, args.attributeKeys, tags))
+    for (const std::string& key : ObjectKeyMatches(inputs.fullName, args.attributeKeys, inputs.tags))
     {
         const Json::Value& entry = JsonMember(args.attributes, key);
         if (JsonHasMember(entry, "convert_to_mesh_light"))
@@ -98,30 +89,22 @@ bool IsMeshLight(const std::string& fullName, const IPolyMesh& mesh, const ProcA
     return false;
 }
 
-void CreateMeshLight(const std::string& nodeName, const std::string& fullName, const IPolyMesh& mesh, ProcArgs& args,
-                     const MatrixSampleMap* xformSamples, AtNode* instance)
+void CreateMeshLight(const IPolyMesh& mesh, const MeshInputs& inputs, ProcArgs& args, AtNode* instance)
 {
-    (void)xformSamples;
     if (!instance)
     {
-        AiMsgWarning("[ABC] %s has no mesh instance; its mesh light is not emitted", fullName.c_str());
+        AiMsgWarning("[ABC] %s has no mesh instance; its mesh light is not emitted", inputs.fullName.c_str());
         return;
     }
     AtNode* light = AiNode("mesh_light");
     if (!light)
         return;
-    const std::string name = nodeName + ":Meshlight";
+    const std::string name = inputs.nodeName + ":Meshlight";
     AiNodeSetStr(light, "name", name.c_str());
     AiNodeSetPtr(light, "mesh", instance);
-    const IPolyMeshSchema& schema = mesh.getSchema();
     if (args.hasAttributes)
-    {
-        TagList tags;
-        CollectTags(mesh, &tags, args);
-        ApplyOverrides(fullName, light, tags, args);
-    }
-    AddArbitraryGeomParams(schema.getArbGeomParams(),
-                           FloorSelector(schema.getTimeSampling(), MeshSampleCount(schema), args), light);
+        ApplyOverrides(inputs.fullName, light, inputs.tags, args);
+    AddArbitraryGeomParams(mesh.getSchema().getArbGeomParams(), inputs.floor, light);
     CopyProceduralUserParams(args.proceduralNode, light);
     if (args.nodeCollector)
         args.nodeCollector->AddNode(light);

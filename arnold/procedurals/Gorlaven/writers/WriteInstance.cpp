@@ -1,7 +1,6 @@
 #include "writers/WriteInstance.h"
 
 #include "writers/ArbGeomParams.h"
-#include "walk/CollectTags.h"
 #include "writers/MeshSchemas.h"
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
@@ -68,16 +67,14 @@ void AssignFaceSetShaders(const SCHEMA& schema, const std::vector<std::string>& 
 }
 
 template <class SCHEMA_OBJECT>
-AtNode* InstanceMesh(const std::string& nodeName, const std::string& fullName, const SCHEMA_OBJECT& object,
-                     ProcArgs& args, const MatrixSampleMap* xformSamples, AtNode* source)
+AtNode* InstanceMesh(const SCHEMA_OBJECT& object, const MeshInputs& inputs, ProcArgs& args,
+                     const MatrixSampleMap* xformSamples, AtNode* source)
 {
     const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
-    const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), MeshSampleCount(schema), args);
-    TagList tags;
-    if (TagsMatter(args))
-        CollectTags(object, &tags, args);
-    AtNode* instance =
-        CreateShapeInstance(nodeName, fullName, source, schema.getArbGeomParams(), floor, xformSamples, tags, args);
+    const std::string& fullName = inputs.fullName;
+    const TagList& tags = inputs.tags;
+    AtNode* instance = CreateShapeInstance(inputs.nodeName, fullName, source, schema.getArbGeomParams(), inputs.floor,
+                                           xformSamples, tags, args);
     if (!instance)
         return nullptr;
     if (HasParameter(instance, "shader"))
@@ -96,14 +93,14 @@ AtNode* InstanceMesh(const std::string& nodeName, const std::string& fullName, c
 
 } // namespace
 
-AtNode* InstancePolyMesh(const std::string& nodeName, const std::string& fullName, const IPolyMesh& mesh,
-                         ProcArgs& args, const MatrixSampleMap* xformSamples, AtNode* source)
+AtNode* InstancePolyMesh(const IPolyMesh& mesh, const MeshInputs& inputs, ProcArgs& args,
+                         const MatrixSampleMap* xformSamples, AtNode* source)
 {
-    return InstanceMesh(nodeName, fullName, mesh, args, xformSamples, source);
+    return InstanceMesh(mesh, inputs, args, xformSamples, source);
 }
 
-AtNode* InstanceSubD(const std::string& nodeName, const std::string& fullName, const ISubD& subd, ProcArgs& args,
-                     const MatrixSampleMap* xformSamples, AtNode* source)
+AtNode* InstanceSubD(const ISubD& subd, const MeshInputs& inputs, ProcArgs& args, const MatrixSampleMap* xformSamples,
+                     AtNode* source)
 {
-    return InstanceMesh(nodeName, fullName, subd, args, xformSamples, source);
+    return InstanceMesh(subd, inputs, args, xformSamples, source);
 }

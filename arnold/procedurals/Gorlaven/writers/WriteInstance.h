@@ -5,6 +5,7 @@
 
 #include "walk/SampleTimes.h"
 #include "walk/TagList.h"
+#include "writers/MeshInputs.h"
 
 #include <ai.h>
 
@@ -25,9 +26,9 @@ AtNode* CreateShapeInstance(const std::string& nodeName, const std::string& full
                             const TagList& tags, const ProcArgs& args);
 
 // The instance of a mesh's source node, with its shaders, registered with
-// the node collector; null when no instance could be made.
-AtNode* InstancePolyMesh(const std::string& nodeName, const std::string& fullName,
-                         const Alembic::AbcGeom::IPolyMesh& mesh, ProcArgs& args, const MatrixSampleMap* xformSamples,
-                         AtNode* source);
-AtNode* InstanceSubD(const std::string& nodeName, const std::string& fullName, const Alembic::AbcGeom::ISubD& subd,
-                     ProcArgs& args, const MatrixSampleMap* xformSamples, AtNode* source);
+// the node collector; null when no instance could be made. The inputs are
+// the object's own (ReadMeshInputs).
+AtNode* InstancePolyMesh(const Alembic::AbcGeom::IPolyMesh& mesh, const MeshInputs& inputs, ProcArgs& args,
+                         const MatrixSampleMap* xformSamples, AtNode* source);
+AtNode* InstanceSubD(const Alembic::AbcGeom::ISubD& subd, const MeshInputs& inputs, ProcArgs& args,
+                     const MatrixSampleMap* xformSamples, AtNode* source);

@@ -1,7 +1,6 @@
 #include "writers/WriteMeshSource.h"
 
 #include "writers/ArbGeomParams.h"
-#include "walk/CollectTags.h"
 #include "writers/MeshSchemas.h"
 #include "caches/NodeCache.h"
 #include "caches/NodeCollector.h"
@@ -261,37 +260,26 @@ std::string Joined(const std::vector<std::string>& parts)
     return text;
 }
 
-template <class SCHEMA_OBJECT>
-AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName, const std::string& key,
-                        const SCHEMA_OBJECT& object, ProcArgs& args, const SampleTimeSet& requestedTimes)
+// The topology of the first sample: the face sizes, and the face indices,
+// checked against the points and reversed face by face straight into the
+// array that becomes "vidxs".
+struct MeshTopology
 {
-    AiMsgDebug("Writing %s", fullName.c_str());
-    if (requestedTimes.empty())
-        return nullptr;
-    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
-    const size_t numSamples = MeshSampleCount(schema);
-    const ISampleSelector floor = FloorSelector(schema.getTimeSampling(), numSamples, args);
-    TagList tags;
-    if (TagsMatter(args))
-        CollectTags(object, &tags, args);
-    std::vector<std::string> leftOut;
-
-    // Topology, from the first sample only.
-    const double firstTime = *requestedTimes.begin();
-    typename SCHEMA_OBJECT::schema_type::Sample sample;
-    schema.get(sample, ISampleSelector(firstTime, ISampleSelector::kNearIndex));
-    const Alembic::Abc::Int32ArraySamplePtr counts = sample.getFaceCounts();
-    const Alembic::Abc::Int32ArraySamplePtr faceIndices = sample.getFaceIndices();
-    const Alembic::Abc::P3fArraySamplePtr positions = sample.getPositions();
-    if (!counts || !faceIndices || !positions)
-    {
-        AiMsgWarning("[ABC] %s has no complete topology; the object is not written", fullName.c_str());
-        return nullptr;
-    }
-    const size_t points = positions->size();
     std::vector<uint32_t> nsides;
-    nsides.reserve(counts->size());
     size_t faceVertices = 0;
+    size_t points = 0;
+    std::unique_ptr<PendingArray> vidxs;
+
+    const uint32_t* Vidxs() const { return vidxs->data<uint32_t>(); }
+};
+
+// False, with a warning naming the object (an error when the renderer has no
+// memory for the array), when the object cannot be written.
+bool ReadTopology(const Alembic::Abc::Int32ArraySamplePtr& counts, const Alembic::Abc::Int32ArraySamplePtr& faceIndices,
+                  size_t points, const std::string& fullName, MeshTopology* topology)
+{
+    topology->points = points;
+    topology->nsides.reserve(counts->size());
     for (size_t i = 0; i < counts->size(); ++i)
     {
         const int32_t n = (*counts)[i];
@@ -299,126 +287,175 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
         {
             AiMsgWarning("[ABC] %s has a face with a negative vertex count; the object is not written",
                          fullName.c_str());
-            return nullptr;
+            return false;
         }
         if (static_cast<size_t>(n) > kMaxFaceVertices)
         {
             AiMsgWarning("[ABC] %s has a face of %d vertices (at most %u); the object is not written",
                          fullName.c_str(), n, static_cast<unsigned>(kMaxFaceVertices));
-            return nullptr;
+            return false;
         }
-        nsides.push_back(static_cast<uint32_t>(n));
-        faceVertices += static_cast<size_t>(n);
+        topology->nsides.push_back(static_cast<uint32_t>(n));
+        topology->faceVertices += static_cast<size_t>(n);
     }
-    if (faceVertices != faceIndices->size())
+    if (topology->faceVertices != faceIndices->size())
     {
         AiMsgWarning("[ABC] %s: its faces have %u vertices but %u face indices are stored; the object is not "
                      "written",
-                     fullName.c_str(), static_cast<unsigned>(faceVertices), static_cast<unsigned>(faceIndices->size()));
-        return nullptr;
+                     fullName.c_str(), static_cast<unsigned>(topology->faceVertices),
+                     static_cast<unsigned>(faceIndices->size()));
+        return false;
     }
-    // Checked and reversed face by face in one pass, straight into "vidxs".
-    PendingArray vidxsArray(faceIndices->size(), 1, AI_TYPE_UINT);
-    if (!vidxsArray.ok())
+    topology->vidxs.reset(new PendingArray(faceIndices->size(), 1, AI_TYPE_UINT));
+    if (!topology->vidxs->ok())
     {
         AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
-        return nullptr;
+        return false;
     }
-    uint32_t* const vidxs = vidxsArray.data<uint32_t>();
+    uint32_t* const vidxs = topology->vidxs->data<uint32_t>();
+    const int32_t* stored = faceIndices->get();
+    size_t start = 0;
+    for (uint32_t n : topology->nsides)
     {
-        const int32_t* stored = faceIndices->get();
-        size_t start = 0;
-        for (uint32_t n : nsides)
+        for (size_t k = 0; k < n; ++k)
         {
-            for (size_t k = 0; k < n; ++k)
+            const int32_t index = stored[start + k];
+            if (index < 0 || static_cast<size_t>(index) >= points)
             {
-                const int32_t index = stored[start + k];
-                if (index < 0 || static_cast<size_t>(index) >= points)
-                {
-                    AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
-                                 fullName.c_str(), index, static_cast<unsigned>(points));
-                    return nullptr;
-                }
-                vidxs[start + n - 1 - k] = static_cast<uint32_t>(index);
+                AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
+                             fullName.c_str(), index, static_cast<unsigned>(points));
+                return false;
             }
-            start += n;
+            vidxs[start + n - 1 - k] = static_cast<uint32_t>(index);
         }
+        start += n;
     }
+    return true;
+}
 
-    // Positions: one key per deformation time, or two made from the velocities,
-    // written straight into "vlist". Without either, the first sample's
-    // positions are copied as they are.
-    SampleTimeSet times = requestedTimes;
+// The position keys: one per deformation time, or two made from the
+// velocities, written straight into "vlist". Without either (vlist null) the
+// first sample's positions are handed over as they are.
+struct PositionKeys
+{
     std::unique_ptr<PendingArray> vlist;
-    const float* p0 = reinterpret_cast<const float*>(positions->getData());
     size_t keys = 1;
-    const VelocityMotion motion = ChooseVelocityMotion(schema.getVelocitiesProperty().valid(),
-                                                       schema.getTimeSampling(), numSamples, nodeName, tags, args,
-                                                       times);
+    SampleTimeSet times; // the deformation times the keys stand for
+};
+
+// False, with an error, when the renderer has no memory for the array. Keys
+// that do not fit the first sample are left out and named in leftOut.
+template <class SCHEMA>
+bool ReadPositionKeys(const SCHEMA& schema, const typename SCHEMA::Sample& sample, const MeshInputs& inputs,
+                      size_t points, PositionKeys* out, std::vector<std::string>* leftOut)
+{
+    out->times = inputs.times;
+    const float* p0 = reinterpret_cast<const float*>(sample.getPositions()->getData());
+    const VelocityMotion& motion = inputs.motion;
     if (motion.used)
     {
         const Alembic::Abc::V3fArraySamplePtr velocities = sample.getVelocities();
-        if (velocities && velocities->size() == points)
+        if (!velocities || velocities->size() != points)
         {
-            const float* v = reinterpret_cast<const float*>(velocities->getData());
-            vlist.reset(new PendingArray(points, 2, AI_TYPE_POINT));
-            if (!vlist->ok())
-            {
-                AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
-                return nullptr;
-            }
-            float* out = vlist->data<float>();
-            for (size_t i = 0; i < points * 3; ++i)
-            {
-                const float step = motion.scale * v[i];
-                out[i] = p0[i] + step * motion.framesPast;
-                out[points * 3 + i] = p0[i] + step * (1.0f + motion.framesPast);
-            }
-            keys = 2;
+            leftOut->push_back("velocities");
+            return true;
         }
-        else
-            leftOut.push_back("velocities");
+        const float* v = reinterpret_cast<const float*>(velocities->getData());
+        out->vlist.reset(new PendingArray(points, 2, AI_TYPE_POINT));
+        if (!out->vlist->ok())
+        {
+            AiMsgError("Failed to make polymesh node for %s", inputs.fullName.c_str());
+            return false;
+        }
+        float* key = out->vlist->data<float>();
+        for (size_t i = 0; i < points * 3; ++i)
+        {
+            const float step = motion.scale * v[i];
+            key[i] = p0[i] + step * motion.framesPast;
+            key[points * 3 + i] = p0[i] + step * (1.0f + motion.framesPast);
+        }
+        out->keys = 2;
+        return true;
     }
-    else if (times.size() > 1)
+    if (out->times.size() <= 1)
+        return true;
+    out->vlist.reset(new PendingArray(points, out->times.size(), AI_TYPE_POINT));
+    if (!out->vlist->ok())
     {
-        vlist.reset(new PendingArray(points, times.size(), AI_TYPE_POINT));
-        if (!vlist->ok())
-        {
-            AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
-            return nullptr;
-        }
-        float* out = vlist->data<float>();
-        std::copy(p0, p0 + points * 3, out);
-        size_t key = 1;
-        for (auto t = std::next(times.begin()); t != times.end(); ++t, ++key)
-        {
-            Alembic::Abc::P3fArraySamplePtr later;
-            schema.getPositionsProperty().get(later, ISampleSelector(*t, ISampleSelector::kNearIndex));
-            if (!later || later->size() != points)
-            {
-                leftOut.push_back("deformation samples");
-                vlist.reset();
-                times = SampleTimeSet{firstTime};
-                break;
-            }
-            const float* p = reinterpret_cast<const float*>(later->getData());
-            std::copy(p, p + points * 3, out + key * points * 3);
-        }
-        keys = vlist ? times.size() : 1;
+        AiMsgError("Failed to make polymesh node for %s", inputs.fullName.c_str());
+        return false;
     }
+    float* keys = out->vlist->data<float>();
+    std::copy(p0, p0 + points * 3, keys);
+    size_t key = 1;
+    for (auto t = std::next(out->times.begin()); t != out->times.end(); ++t, ++key)
+    {
+        Alembic::Abc::P3fArraySamplePtr later;
+        schema.getPositionsProperty().get(later, ISampleSelector(*t, ISampleSelector::kNearIndex));
+        if (!later || later->size() != points)
+        {
+            leftOut->push_back("deformation samples");
+            out->vlist.reset();
+            out->times = SampleTimeSet{*inputs.times.begin()};
+            return true;
+        }
+        const float* p = reinterpret_cast<const float*>(later->getData());
+        std::copy(p, p + points * 3, keys + key * points * 3);
+    }
+    out->keys = out->times.size();
+    return true;
+}
 
-    // UVs, from the UV archive's mesh when it has the object.
-    std::vector<float> uvs;
-    std::vector<uint32_t> uvIndices;
-    const SampleTimeSet floorTime{FloorSampleTime(schema.getTimeSampling(), numSamples, args)};
-    const IPolyMesh uvMesh = UvArchiveMesh(fullName, args);
-    const IV2fGeomParam uvParam = uvMesh.valid() ? uvMesh.getSchema().getUVsParam() : schema.getUVsParam();
-    const std::vector<size_t> uvCounts = ReadGeomParamSamples(uvParam, floorTime, &uvs, &uvIndices, 2);
-    if (!uvCounts.empty() && uvCounts.front() > 0 && !IndicesFit(uvIndices, uvCounts.front(), faceVertices, points))
+// The UVs at the floor sample, from the UV archive's mesh when it has the
+// object; none (named in leftOut) when they do not fit the topology.
+struct MeshUVs
+{
+    std::vector<float> values;
+    std::vector<uint32_t> indices;
+};
+
+template <class SCHEMA>
+MeshUVs ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology& topology,
+                std::vector<std::string>* leftOut)
+{
+    MeshUVs uvs;
+    const IV2fGeomParam param = inputs.uvMesh.valid() ? inputs.uvMesh.getSchema().getUVsParam() : schema.getUVsParam();
+    const std::vector<size_t> counts =
+        ReadGeomParamSamples(param, SampleTimeSet{inputs.floorTime}, &uvs.values, &uvs.indices, 2);
+    if (!counts.empty() && counts.front() > 0 &&
+        !IndicesFit(uvs.indices, counts.front(), topology.faceVertices, topology.points))
     {
-        leftOut.push_back("UVs");
-        uvs.clear();
+        leftOut->push_back("UVs");
+        uvs.values.clear();
     }
+    return uvs;
+}
+
+template <class SCHEMA_OBJECT>
+AtNode* WriteMeshSource(const SCHEMA_OBJECT& object, const MeshInputs& inputs, const std::string& key, ProcArgs& args)
+{
+    const std::string& fullName = inputs.fullName;
+    AiMsgDebug("Writing %s", fullName.c_str());
+    if (inputs.times.empty())
+        return nullptr;
+    const typename SCHEMA_OBJECT::schema_type& schema = object.getSchema();
+    std::vector<std::string> leftOut;
+
+    typename SCHEMA_OBJECT::schema_type::Sample sample;
+    schema.get(sample, ISampleSelector(*inputs.times.begin(), ISampleSelector::kNearIndex));
+    const Alembic::Abc::P3fArraySamplePtr positions = sample.getPositions();
+    if (!sample.getFaceCounts() || !sample.getFaceIndices() || !positions)
+    {
+        AiMsgWarning("[ABC] %s has no complete topology; the object is not written", fullName.c_str());
+        return nullptr;
+    }
+    MeshTopology topology;
+    if (!ReadTopology(sample.getFaceCounts(), sample.getFaceIndices(), positions->size(), fullName, &topology))
+        return nullptr;
+    PositionKeys positionKeys;
+    if (!ReadPositionKeys(schema, sample, inputs, topology.points, &positionKeys, &leftOut))
+        return nullptr;
+    const MeshUVs uvs = ReadUVs(schema, inputs, topology, &leftOut);
 
     AtNode* node = AiNode("polymesh");
     if (!node)
@@ -426,43 +463,49 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
         AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
         return nullptr;
     }
-    const std::string sourceName = nodeName + ":src";
+    const std::string sourceName = inputs.nodeName + ":src";
     AiNodeSetStr(node, "name", sourceName.c_str());
     AiNodeSetByte(node, "visibility", 0);
     AiNodeSetBool(node, "smoothing", true);
     if (args.hasAttributes)
-        ApplyMeshOverrides(node, nodeName, tags, args);
-    if (AtNode* displacement = FindDisplacement(fullName, tags, args))
+        ApplyMeshOverrides(node, inputs.nodeName, inputs.tags, args);
+    if (AtNode* displacement = FindDisplacement(fullName, inputs.tags, args))
         AiNodeSetPtr(node, "disp_map", displacement);
 
-    AiNodeSetArray(node, "nsides", UIntArray(nsides));
+    const uint32_t* vidxs = topology.Vidxs();
+    AiNodeSetArray(node, "nsides", UIntArray(topology.nsides));
     AiNodeSetArray(node, "vlist",
-                   vlist ? vlist->release() : AiArrayConvert(static_cast<AtUInt32>(points), 1, AI_TYPE_POINT, p0));
-    if (!uvs.empty())
+                   positionKeys.vlist ? positionKeys.vlist->release()
+                                      : AiArrayConvert(static_cast<AtUInt32>(topology.points), 1, AI_TYPE_POINT,
+                                                       positions->getData()));
+    if (!uvs.values.empty())
     {
         AiNodeSetArray(node, "uvlist",
-                       AiArrayConvert(static_cast<AtUInt32>(uvs.size() / 2), 1, AI_TYPE_POINT2, uvs.data()));
+                       AiArrayConvert(static_cast<AtUInt32>(uvs.values.size() / 2), 1, AI_TYPE_POINT2,
+                                      uvs.values.data()));
         AiNodeSetArray(node, "uvidxs",
-                       uvIndices.empty() ? AiArrayConvert(static_cast<AtUInt32>(faceVertices), 1, AI_TYPE_UINT, vidxs)
-                                         : UIntArray(ReverseWinding(uvIndices, nsides)));
+                       uvs.indices.empty()
+                           ? AiArrayConvert(static_cast<AtUInt32>(topology.faceVertices), 1, AI_TYPE_UINT, vidxs)
+                           : UIntArray(ReverseWinding(uvs.indices, topology.nsides)));
     }
-    if (keys >= 2)
+    if (positionKeys.keys >= 2)
     {
         std::vector<float> relative;
-        if (motion.used)
+        if (inputs.motion.used)
             relative = {0.0f, 1.0f};
         else
-            for (double t : times)
+            for (double t : positionKeys.times)
                 relative.push_back(static_cast<float>(RelativeSampleTime(args, t)));
         AiNodeSetArray(node, "deform_time_samples",
                        AiArrayConvert(static_cast<AtUInt32>(relative.size()), 1, AI_TYPE_FLOAT, relative.data()));
     }
-    if (!WriteNormals(schema, node, times, keys, vidxs, faceVertices, nsides, points))
+    if (!WriteNormals(schema, node, positionKeys.times, positionKeys.keys, vidxs, topology.faceVertices,
+                      topology.nsides, topology.points))
         leftOut.push_back("normals");
     // Last, as the normals and UVs above may copy the vertex indices.
-    AiNodeSetArray(node, "vidxs", vidxsArray.release());
-    WriteFaceSets(schema, node, fullName, floor, nsides.size());
-    AddArbitraryGeomParams(schema.getArbGeomParams(), floor, node);
+    AiNodeSetArray(node, "vidxs", topology.vidxs->release());
+    WriteFaceSets(schema, node, fullName, inputs.floor, topology.nsides.size());
+    AddArbitraryGeomParams(schema.getArbGeomParams(), inputs.floor, node);
 
     if (!leftOut.empty())
         AiMsgWarning("[ABC] %s: its %s do not fit the mesh and are left out", fullName.c_str(),
@@ -476,14 +519,12 @@ AtNode* WriteMeshSource(const std::string& nodeName, const std::string& fullName
 
 } // namespace
 
-AtNode* WritePolyMesh(const std::string& nodeName, const std::string& fullName, const std::string& key,
-                      const IPolyMesh& mesh, ProcArgs& args, const SampleTimeSet& times)
+AtNode* WritePolyMesh(const IPolyMesh& mesh, const MeshInputs& inputs, const std::string& key, ProcArgs& args)
 {
-    return WriteMeshSource(nodeName, fullName, key, mesh, args, times);
+    return WriteMeshSource(mesh, inputs, key, args);
 }
 
-AtNode* WriteSubD(const std::string& nodeName, const std::string& fullName, const std::string& key, const ISubD& subd,
-                  ProcArgs& args, const SampleTimeSet& times)
+AtNode* WriteSubD(const ISubD& subd, const MeshInputs& inputs, const std::string& key, ProcArgs& args)
 {
-    return WriteMeshSource(nodeName, fullName, key, subd, args, times);
+    return WriteMeshSource(subd, inputs, key, args);
 }

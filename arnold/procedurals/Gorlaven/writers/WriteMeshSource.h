@@ -6,6 +6,7 @@
 // parameters.
 
 #include "walk/SampleTimes.h"
+#include "writers/MeshInputs.h"
 
 #include <ai.h>
 
@@ -20,14 +21,16 @@ class ProcArgs;
 const size_t kMaxFaceVertices = 255;
 const size_t kMaxFaceSets = 256;
 
-// The new source node, registered with the node collector and stored in the
-// node cache under key; null (with a warning naming the object) when the
-// topology does not fit the positions or has a face of more than
-// kMaxFaceVertices vertices, or when Arnold refuses the node.
-AtNode* WritePolyMesh(const std::string& nodeName, const std::string& fullName, const std::string& key,
-                      const Alembic::AbcGeom::IPolyMesh& mesh, ProcArgs& args, const SampleTimeSet& times);
-AtNode* WriteSubD(const std::string& nodeName, const std::string& fullName, const std::string& key,
-                  const Alembic::AbcGeom::ISubD& subd, ProcArgs& args, const SampleTimeSet& times);
+// The new source node of the object with its inputs (ReadMeshInputs),
+// registered with the node collector and stored in the node cache under key;
+// null (with a warning naming the object) when the topology does not fit the
+// positions or has a face of more than kMaxFaceVertices vertices, or when
+// Arnold refuses the node. Written in steps: topology, position keys, UVs,
+// then the node and its arrays.
+AtNode* WritePolyMesh(const Alembic::AbcGeom::IPolyMesh& mesh, const MeshInputs& inputs, const std::string& key,
+                      ProcArgs& args);
+AtNode* WriteSubD(const Alembic::AbcGeom::ISubD& subd, const MeshInputs& inputs, const std::string& key,
+                  ProcArgs& args);
 
 // Appends, per sample time, the values of param (vertex and varying scope:
 // expanded; face-varying: as stored, with the indices of the first time, or
