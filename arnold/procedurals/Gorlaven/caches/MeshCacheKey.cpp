@@ -1,6 +1,6 @@
 #include "caches/MeshCacheKey.h"
 
-#include "caches/DigestText.h"
+#include "caches/PropertyDigests.h"
 #include "writers/MeshSchemas.h"
 #include "callbacks/ProcArgs.h"
 #include "overrides/ShapeMatching.h"
@@ -15,37 +15,6 @@ using namespace Alembic::AbcGeom;
 
 namespace
 {
-
-void AppendDigest(const Alembic::Abc::IArrayProperty& property, const ISampleSelector& selector, std::string* key)
-{
-    Alembic::AbcCoreAbstract::ArraySampleKey sampleKey;
-    if (property.valid() && property.getNumSamples() > 0 && property.getKey(sampleKey, selector))
-        AppendDigestText(sampleKey.digest, key);
-    else
-        *key += "-";
-}
-
-// Digests of a property of the arbitrary parameters: its array, or the values
-// and indices of an indexed compound.
-void AppendParamDigests(const ICompoundProperty& parent, const Alembic::Abc::PropertyHeader& header,
-                        const ISampleSelector& selector, std::string* key)
-{
-    *key += header.getName() + "=";
-    if (header.isArray())
-        AppendDigest(Alembic::Abc::IArrayProperty(parent, header.getName()), selector, key);
-    else if (header.isCompound())
-    {
-        ICompoundProperty compound(parent, header.getName());
-        for (const char* child : {".vals", ".indices"})
-        {
-            const Alembic::Abc::PropertyHeader* h = compound.getPropertyHeader(child);
-            if (h && h->isArray())
-                AppendDigest(Alembic::Abc::IArrayProperty(compound, child), selector, key);
-            *key += ",";
-        }
-    }
-    *key += ";";
-}
 
 template <class PARAM>
 void AppendGeomParamDigests(const PARAM& param, const ISampleSelector& selector, std::string* key)

@@ -1,7 +1,7 @@
 #include "writers/CurvesPointsInputs.h"
-#include "caches/DigestText.h"
 
 #include "caches/NodeCollector.h"
+#include "caches/PropertyDigests.h"
 #include "callbacks/ProcArgs.h"
 #include "overrides/ReadOverrides.h"
 #include "overrides/ShaderAssignment.h"
@@ -27,35 +27,6 @@ std::vector<std::string> ApplyingKeys(const std::string& nodeName, const TagList
     if (!args.hasAttributes)
         return std::vector<std::string>();
     return ShapeNameMatches(nodeName, args.attributeKeys, tags);
-}
-
-void AppendDigest(const Alembic::Abc::IArrayProperty& property, const ISampleSelector& selector, std::string* key)
-{
-    Alembic::AbcCoreAbstract::ArraySampleKey sampleKey;
-    if (property.valid() && property.getNumSamples() > 0 && property.getKey(sampleKey, selector))
-        AppendDigestText(sampleKey.digest, key);
-    else
-        *key += "-";
-}
-
-void AppendParamDigests(const ICompoundProperty& parent, const Alembic::Abc::PropertyHeader& header,
-                        const ISampleSelector& selector, std::string* key)
-{
-    *key += header.getName() + "=";
-    if (header.isArray())
-        AppendDigest(Alembic::Abc::IArrayProperty(parent, header.getName()), selector, key);
-    else if (header.isCompound())
-    {
-        ICompoundProperty compound(parent, header.getName());
-        for (const char* child : {".vals", ".indices"})
-        {
-            const Alembic::Abc::PropertyHeader* h = compound.getPropertyHeader(child);
-            if (h && h->isArray())
-                AppendDigest(Alembic::Abc::IArrayProperty(compound, child), selector, key);
-            *key += ",";
-        }
-    }
-    *key += ";";
 }
 
 } // namespace
