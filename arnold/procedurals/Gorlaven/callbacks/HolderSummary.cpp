@@ -2,6 +2,7 @@
 
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
+#include "writers/NodeParameters.h"
 
 #include <ai.h>
 
@@ -12,11 +13,6 @@
 
 namespace
 {
-
-bool HasParameter(const AtNode* node, const char* name)
-{
-    return AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), name) != nullptr;
-}
 
 // Whether a shape carries a shader: a "shader" array with a node in it.
 bool HasShader(const AtNode* node)

@@ -3,6 +3,7 @@
 #include "walk/ArchiveBounds.h"
 #include "callbacks/ProcArgs.h"
 #include "overrides/ReadOverrides.h"
+#include "writers/NodeParameters.h"
 
 #include <cmath>
 #include <cstdio>

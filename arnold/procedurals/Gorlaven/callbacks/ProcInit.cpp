@@ -11,6 +11,7 @@
 #include "overrides/ReadOverrides.h"
 #include "walk/ArchiveRoads.h"
 #include "walk/OpenArchive.h"
+#include "writers/NodeParameters.h"
 
 #include <PathUtil.h>
 

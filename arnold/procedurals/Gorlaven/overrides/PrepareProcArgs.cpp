@@ -6,6 +6,7 @@
 #include "callbacks/ProceduralPluginData.h"
 #include "overrides/ReadOverrides.h"
 #include "overrides/ShaderAssignment.h"
+#include "writers/NodeParameters.h"
 
 #include <JsonUtils.h>
 

@@ -1,6 +1,7 @@
 #include "overrides/ReadOverrides.h"
 
 #include "callbacks/ProcArgs.h"
+#include "writers/NodeParameters.h"
 
 #include <PathRemapping.h>
 
@@ -11,20 +12,9 @@ namespace
 
 bool GetUserBool(const AtNode* node, const char* name)
 {
-    const AtUserParamEntry* entry = node ? AiNodeLookUpUserParameter(node, name) : nullptr;
-    if (!entry)
-        return false;
-    switch (AiUserParamGetType(entry))
-    {
-    case AI_TYPE_BOOLEAN:
-        return AiNodeGetBool(node, name);
-    case AI_TYPE_BYTE:
-    case AI_TYPE_INT:
-    case AI_TYPE_UINT:
-        return AiNodeGetInt(node, name) != 0;
-    default:
-        return false;
-    }
+    bool truth = false;
+    GetUserTruth(node, name, &truth);
+    return truth;
 }
 
 std::optional<std::string> UserString(const AtNode* node, const char* name)
@@ -36,16 +26,6 @@ std::optional<std::string> UserString(const AtNode* node, const char* name)
 }
 
 } // namespace
-
-bool GetUserString(const AtNode* node, const char* name, std::string* value)
-{
-    const AtUserParamEntry* entry = node ? AiNodeLookUpUserParameter(node, name) : nullptr;
-    if (!entry || AiUserParamGetType(entry) != AI_TYPE_STRING)
-        return false;
-    const char* text = AiNodeGetStr(node, name);
-    *value = text ? text : "";
-    return true;
-}
 
 OverrideSources ReadOverrideSources(const AtNode* node)
 {

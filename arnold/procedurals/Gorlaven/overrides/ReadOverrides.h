@@ -25,5 +25,3 @@ void ReadPathRemapping(ProcArgs* args);
 // the shader namespace and the shaders attribute of args.
 OverrideResult ReadOverrideDocuments(const AtNode* node, ProcArgs* args);
 
-// A user parameter's string, or false when the node does not declare it.
-bool GetUserString(const AtNode* node, const char* name, std::string* value);

@@ -6,6 +6,7 @@
 #include "writers/ArbGeomParams.h"
 #include "walk/OpenArchive.h"
 #include "writers/ProceduralUserParams.h"
+#include "writers/NodeParameters.h"
 #include "writers/WriteTransform.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>

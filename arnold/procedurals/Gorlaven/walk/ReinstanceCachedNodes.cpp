@@ -2,7 +2,7 @@
 
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
-#include "writers/CopyParameterValue.h"
+#include "writers/NodeParameters.h"
 
 #include <string>
 

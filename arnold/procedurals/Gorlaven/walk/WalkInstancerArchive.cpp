@@ -3,7 +3,7 @@
 #include "walk/InstancerDataString.h"
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
-#include "overrides/ReadOverrides.h"
+#include "writers/NodeParameters.h"
 #include "walk/SampleTimes.h"
 
 #include <ArchiveWalkDepth.h>
@@ -49,23 +49,9 @@ struct InstancerWalk
             return;
         for (const char* name : kCopiedFlags)
         {
-            const AtUserParamEntry* entry = AiNodeLookUpUserParameter(parent, name);
-            if (!entry)
-                continue;
             bool value = false;
-            switch (AiUserParamGetType(entry))
-            {
-            case AI_TYPE_BOOLEAN:
-                value = AiNodeGetBool(parent, name);
-                break;
-            case AI_TYPE_BYTE:
-            case AI_TYPE_INT:
-            case AI_TYPE_UINT:
-                value = AiNodeGetInt(parent, name) != 0;
-                break;
-            default:
-                break;
-            }
+            if (!GetUserTruth(parent, name, &value))
+                continue;
             AiNodeDeclare(child, name, "constant BOOL");
             AiNodeSetBool(child, name, value);
         }

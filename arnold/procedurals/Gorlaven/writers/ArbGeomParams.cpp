@@ -1,5 +1,7 @@
 #include "writers/ArbGeomParams.h"
 
+#include "writers/NodeParameters.h"
+
 #include <Alembic/AbcGeom/All.h>
 
 #include <exception>
@@ -29,14 +31,9 @@ const char* TypeWord(int type)
     }
 }
 
-bool TypeHasParameter(const AtNode* node, const std::string& name)
-{
-    return AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), name.c_str()) != nullptr;
-}
-
 bool HasAnyParameter(const AtNode* node, const std::string& name)
 {
-    return TypeHasParameter(node, name) || AiNodeLookUpUserParameter(node, name.c_str()) != nullptr;
+    return HasParameter(node, name.c_str()) || AiNodeLookUpUserParameter(node, name.c_str()) != nullptr;
 }
 
 // Names an archive must never set: the node's own name, and the node an
@@ -50,7 +47,7 @@ bool IsReservedName(const std::string& name, const AtNode* node)
 // the declaration fails (the name is taken already).
 bool DeclareUnlessOwn(AtNode* node, const std::string& name, const std::string& declaration)
 {
-    if (TypeHasParameter(node, name))
+    if (HasParameter(node, name.c_str()))
         return true;
     return AiNodeDeclare(node, name.c_str(), declaration.c_str());
 }
@@ -128,7 +125,7 @@ AtArray* MakeArray(int type, const void* values, size_t count)
 bool ReversedFaceIndices(const AtNode* node, const Alembic::Abc::UInt32ArraySample& indices, size_t valueCount,
                          std::vector<uint32_t>* out)
 {
-    if (!TypeHasParameter(node, "nsides"))
+    if (!HasParameter(node, "nsides"))
         return false;
     const AtArray* nsides = AiNodeGetArray(node, "nsides");
     if (!nsides || nsides->nkeys == 0)

@@ -7,6 +7,7 @@
 #include "overrides/ShaderAssignment.h"
 #include "overrides/JsonToParameter.h"
 #include "overrides/ShapeMatching.h"
+#include "writers/NodeParameters.h"
 #include "writers/WriteInstance.h"
 #include "writers/WriteTransform.h"
 

@@ -1,7 +1,7 @@
 #include "writers/ProceduralUserParams.h"
 
 #include "writers/ArbGeomParams.h"
-#include "writers/CopyParameterValue.h"
+#include "writers/NodeParameters.h"
 
 #include <cstring>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "writers/ArbGeomParams.h"
 #include "writers/MeshSchemas.h"
+#include "writers/NodeParameters.h"
 #include "caches/NodeCollector.h"
 #include "callbacks/ProcArgs.h"
 #include "writers/ProceduralUserParams.h"

@@ -1,11 +1,8 @@
 #include "writers/WriteTransform.h"
 
-#include <vector>
+#include "writers/NodeParameters.h"
 
-bool HasParameter(const AtNode* node, const char* name)
-{
-    return node && AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), name) != nullptr;
-}
+#include <vector>
 
 namespace
 {

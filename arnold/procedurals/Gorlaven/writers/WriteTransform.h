@@ -18,5 +18,3 @@ const size_t kMaxTransformKeys = 255;
 // last times.
 void SetNodeTransform(AtNode* node, const MatrixSampleMap* xformSamples, const ProcArgs& args);
 
-// Whether the node's type declares the parameter (user parameters do not count).
-bool HasParameter(const AtNode* node, const char* name);

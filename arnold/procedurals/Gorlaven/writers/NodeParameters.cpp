@@ -1,4 +1,41 @@
-#include "writers/CopyParameterValue.h"
+#include "writers/NodeParameters.h"
+
+bool HasParameter(const AtNode* node, const char* name)
+{
+    return node && AiNodeEntryLookUpParameter(AiNodeGetNodeEntry(node), name) != nullptr;
+}
+
+bool GetUserString(const AtNode* node, const char* name, std::string* value)
+{
+    const AtUserParamEntry* entry = node ? AiNodeLookUpUserParameter(node, name) : nullptr;
+    if (!entry || AiUserParamGetType(entry) != AI_TYPE_STRING)
+        return false;
+    const char* text = AiNodeGetStr(node, name);
+    *value = text ? text : "";
+    return true;
+}
+
+bool GetUserTruth(const AtNode* node, const char* name, bool* truth)
+{
+    *truth = false;
+    const AtUserParamEntry* entry = node ? AiNodeLookUpUserParameter(node, name) : nullptr;
+    if (!entry)
+        return false;
+    switch (AiUserParamGetType(entry))
+    {
+    case AI_TYPE_BOOLEAN:
+        *truth = AiNodeGetBool(node, name);
+        break;
+    case AI_TYPE_BYTE:
+    case AI_TYPE_INT:
+    case AI_TYPE_UINT:
+        *truth = AiNodeGetInt(node, name) != 0;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
 
 void CopyParameterValue(const AtNode* from, AtNode* to, const char* name, int type)
 {
