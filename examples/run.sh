@@ -4,7 +4,8 @@
 # through kick and the Pelloran procedural (at info level, so that each
 # holder prints what it did), prints the nodes by type, the source nodes that
 # instances share and the time taken, and writes the expanded scene beside
-# the example.
+# the example; then the viewport pictures of a Vantrel holder over
+# example.abc (viewport_frame1.png to viewport_frame3.png) beside it.
 #
 # usage: run.sh [build folder]   (default: ../build)
 set -euo pipefail
@@ -39,3 +40,7 @@ awk '
 
 awk -v ns=$((end - start)) 'BEGIN { printf "time taken: %.3f s (kick from start to exit: loading the plug-ins and scene.ass, expanding every holder, writing the expanded scene; not the archives written before)\n", ns / 1e9 }'
 echo "expanded scene: $here/scene.expanded.ass"
+
+# What a Maya user sees of a holder over the same archive: the Vantrel
+# plug-in draws it through its Viewport 2.0 override at frames 1 to 3.
+"$build/bin/ViewportPictures" "$build/plugins/Vantrel.so" example.abc "$here" 1 2 3

@@ -164,7 +164,10 @@ void VantrelOverride::draw(const MHWRender::MDrawContext& context, const MHWRend
     const bool boxStyle = (style & MHWRender::MFrameContext::kBoundingBox) != 0;
 
     bool boxDrawn = false;
-    if (extended || !geometry->selectionPath.empty() || boxStyle || !Vantrel::HasUsableScene(key))
+    // Extended mode shows the box whether or not the holder is selected;
+    // the scene joins it once the holder is selected.
+    if (geometry->boundingBoxExtendedMode || !geometry->selectionPath.empty() || boxStyle ||
+        !Vantrel::HasUsableScene(key))
     {
         DrawHolderBox(*data);
         boxDrawn = true;

@@ -264,7 +264,8 @@ void CVantrelUI::draw(const MDrawRequest& request, M3dView& view) const
     const ViewGLScope gl(view);
     Vantrel::DrainGLDeletionQueue();
     glPushAttrib(GL_LIGHTING_BIT);
-    if (token == kBoundingBoxToken || boxOnly || !geometry->selectionPath.empty())
+    // Extended mode shows the box, selected or not; the scene only once selected.
+    if (token == kBoundingBoxToken || geometry->boundingBoxExtendedMode || !geometry->selectionPath.empty())
         callBoxList(key, wasDirty);
     if (!boxOnly)
     {
