@@ -98,6 +98,11 @@ bool makeOffscreenGLCurrent(int width, int height)
 
 const std::string& offscreenGLError() { return gl().error; }
 
+void releaseOffscreenGL()
+{
+    if (gl().display != EGL_NO_DISPLAY) eglMakeCurrent(gl().display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 bool offscreenGLCurrent()
 {
     return gl().context != EGL_NO_CONTEXT && eglGetCurrentContext() == gl().context;

@@ -18,6 +18,9 @@ namespace mayatest {
 // reason in offscreenGLError(), when no context can be had.
 bool makeOffscreenGLCurrent(int width = 256, int height = 256);
 const std::string& offscreenGLError();
+// Leaves the calling thread without a current context (the context itself
+// stays; makeOffscreenGLCurrent makes it current again).
+void releaseOffscreenGL();
 bool offscreenGLCurrent();
 int offscreenGLWidth();
 int offscreenGLHeight();

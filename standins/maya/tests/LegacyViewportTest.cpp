@@ -113,6 +113,21 @@ TEST_F(LegacyViewportTest, BeginGLLoadsTheCameraAndDrawsWhereWorldToViewSays)
     EXPECT_FALSE(view.worldToView(MPoint(0.0, 0.0, 50.0), x, y)) << "behind the camera";
 }
 
+TEST_F(LegacyViewportTest, NoOpenGLBracketWithoutACurrentContext)
+{
+    M3dView view = mayatest::makeView(frontCamera(true), kPort, kPort);
+    mayatest::releaseOffscreenGL();
+    EXPECT_FALSE(mayatest::offscreenGLCurrent());
+    EXPECT_FALSE(view.beginGL());
+    MGLuint buffer[8];
+    EXPECT_FALSE(view.beginSelect(buffer, 8));
+    EXPECT_FALSE(view.selectMode());
+    EXPECT_FALSE(view.pushName(1));
+    ASSERT_TRUE(mayatest::makeOffscreenGLCurrent(kPort, kPort));
+    EXPECT_TRUE(view.beginGL());
+    EXPECT_TRUE(view.endGL());
+}
+
 TEST_F(LegacyViewportTest, ViewToWorldGivesTheClippingPlanePoints)
 {
     struct Case {
@@ -171,6 +186,17 @@ TEST_F(LegacyViewportTest, SelectModePickReturnsTheHitAndItsDepth)
         const double depth = buffer[1] * std::pow(2.0, -32.0);
         EXPECT_NEAR(depth, expected, 1e-4) << c.ortho;
     }
+    // A buffer too small for the hit record overflows (-1); a select bracket
+    // cannot be opened twice, nor closed when it is not open.
+    M3dView view = mayatest::makeView(frontCamera(true), kPort, kPort);
+    mayatest::makeSelectInfo(view, MDagPath(), 95, 95, 6, 6);
+    MGLuint tiny[2] = {0u, 0u};
+    ASSERT_TRUE(view.beginSelect(tiny, 2));
+    EXPECT_FALSE(view.beginSelect(tiny, 2));
+    view.pushName(7);
+    quad(2.f, 0.f);
+    EXPECT_EQ(view.endSelect(), -1);
+    EXPECT_EQ(view.endSelect(), 0);
     // The matrices beginSelect pushed are popped again.
     GLint projectionDepth = 0;
     glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &projectionDepth);
