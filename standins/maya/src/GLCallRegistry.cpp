@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace mayastandin {
 namespace {
@@ -16,6 +17,8 @@ struct GLTableState {
     MGLenum pendingError = 0;
     bool rendererAvailable = true;
     bool tableAvailable = true;
+    bool logging = false;
+    std::vector<std::string> log;
 };
 
 GLTableState& state()
@@ -26,9 +29,15 @@ GLTableState& state()
 
 }  // namespace
 
-bool GLCallSlot::enter()
+void GLCallSlot::count()
 {
     ++calls;
+    if (state().logging) state().log.push_back(name);
+}
+
+bool GLCallSlot::enter()
+{
+    count();
     if (failuresLeft == 0) return true;
     if (failuresLeft > 0) --failuresLeft;
     state().pendingError = kInjectedError;
@@ -82,8 +91,14 @@ void resetGLCallCounts()
     for (auto& entry : mayastandin::state().slots) entry.second->calls = 0;
 }
 
+void setGLCallLogging(bool on) { mayastandin::state().logging = on; }
+std::vector<std::string> glCallLog() { return mayastandin::state().log; }
+void clearGLCallLog() { mayastandin::state().log.clear(); }
+
 void resetGLTable()
 {
+    setGLCallLogging(false);
+    clearGLCallLog();
     clearGLFailures();
     resetGLCallCounts();
     setHardwareRendererAvailable(true);

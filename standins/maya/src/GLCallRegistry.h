@@ -13,7 +13,7 @@ struct GLCallSlot {
     long calls = 0;
     int failuresLeft = 0;   // the next calls that fail; negative: every call
 
-    void count() { ++calls; }
+    void count();
     // Counts the call; false when it is to fail (the failure error is then set).
     bool enter();
 };

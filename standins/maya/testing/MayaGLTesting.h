@@ -3,6 +3,7 @@
 // MHardwareRenderer::theRenderer().
 
 #include <string>
+#include <vector>
 
 namespace mayatest {
 
@@ -22,7 +23,14 @@ void clearGLFailures();
 long glCallCount(const std::string& name);
 void resetGLCallCounts();
 
-// Back to the start: renderer and table available, no failures, counts zero.
+// The names of the table methods called, in order, while logging is on (off
+// at start; failed calls are logged too).
+void setGLCallLogging(bool on);
+std::vector<std::string> glCallLog();
+void clearGLCallLog();
+
+// Back to the start: renderer and table available, no failures, counts zero,
+// logging off and the log empty.
 void resetGLTable();
 
 }  // namespace mayatest

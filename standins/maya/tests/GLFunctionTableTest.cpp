@@ -125,4 +125,21 @@ TEST_F(GLFunctionTableTest, FailedCallsReachNoOpenGLAndReportAnError)
     gl->glDeleteBuffersARB(1, &name);
 }
 
+TEST_F(GLFunctionTableTest, CallLogKeepsTheOrderWhileOn)
+{
+    MGLuint name = 0;
+    gl->glGenBuffersARB(1, &name);
+    gl->glBindBufferARB(MGL_ARRAY_BUFFER_ARB, name);  // a generated name is a buffer once bound
+    gl->glBindBufferARB(MGL_ARRAY_BUFFER_ARB, 0);
+    mayatest::setGLCallLogging(true);
+    if (gl->glIsBufferARB(name)) gl->glDeleteBuffersARB(1, &name);
+    gl->glGetError();
+    mayatest::setGLCallLogging(false);
+    gl->glFlush();
+    const std::vector<std::string> expected = {"glIsBufferARB", "glDeleteBuffersARB", "glGetError"};
+    EXPECT_EQ(mayatest::glCallLog(), expected);
+    mayatest::clearGLCallLog();
+    EXPECT_TRUE(mayatest::glCallLog().empty());
+}
+
 }  // namespace
