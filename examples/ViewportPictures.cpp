@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     const Vec high{Child(holder, "MaxBoundingBox0"), Child(holder, "MaxBoundingBox1"), Child(holder, "MaxBoundingBox2")};
     const Vec centre{(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
     const double radius = std::sqrt(Dot(Sub(high, low), Sub(high, low))) / 2;
-    const Vec eye{centre.x + 0.3 * radius, centre.y + 0.9 * radius, centre.z + 2.6 * radius};
+    const Vec eye{centre.x + 0.3 * radius, centre.y + 0.7 * radius, centre.z + 1.9 * radius};
 
     mayatest::ScriptedDrawContext context;
     context.setViewMatrix(LookAt(eye, centre));
