@@ -203,6 +203,7 @@ using namespace standin;
 AI_API AtShaderGlobals* AiShaderGlobals()
 {
    AtShaderGlobals* sg = new AtShaderGlobals();
+   sg->out = ClearedValue(); // value-initialisation clears the union's first member only
    AiM4Identity(sg->M);
    AiM4Identity(sg->Minv);
    sg->Rt = AI_RAY_CAMERA;
