@@ -405,3 +405,61 @@ TEST(DamagedArchives, GroupsReachedFromTwoPlacesAreRefusedAndRevisitsAreNot)
         }
     }
 }
+
+// Children and properties are found by name among a few and among many;
+// a name stored twice in one object or compound is refused.
+TEST(DamagedArchives, NamesAreFoundAmongFewAndManyAndRefusedTwice)
+{
+    for (int n : {3, 40})
+    {
+        SCOPED_TRACE(n);
+        const std::string path = TempPath("names_" + std::to_string(n) + ".abc");
+        {
+            OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+            OObject parent(archive.getTop(), "parent");
+            for (int i = n - 1; i >= 0; --i)
+            {
+                char name[16];
+                std::snprintf(name, sizeof name, "obj%02d", i);
+                OObject(parent, name);
+                std::snprintf(name, sizeof name, "prop%02d", i);
+                OInt32Property(parent.getProperties(), name).set(i);
+            }
+        }
+        {
+            AbcA::ArchiveReaderPtr ar = Alembic::AbcCoreOgawa::ReadArchive()(path);
+            AbcA::ObjectReaderPtr parent = ar->getTop()->getChild("parent");
+            AbcA::CompoundPropertyReaderPtr props = parent->getProperties();
+            ASSERT_EQ(parent->getNumChildren(), size_t(n));
+            for (int i = 0; i < n; ++i)
+            {
+                char name[16];
+                std::snprintf(name, sizeof name, "obj%02d", i);
+                const AbcA::ObjectHeader *h = parent->getChildHeader(name);
+                ASSERT_TRUE(h != nullptr) << name;
+                EXPECT_EQ(h->getName(), name);
+                EXPECT_EQ(&parent->getChildHeader(size_t(n - 1 - i)), h) << name;
+                std::snprintf(name, sizeof name, "prop%02d", i);
+                ASSERT_TRUE(props->getPropertyHeader(name) != nullptr) << name;
+                EXPECT_EQ(props->getPropertyHeader(name), &props->getPropertyHeader(size_t(n - 1 - i))) << name;
+            }
+            EXPECT_TRUE(parent->getChildHeader("obj") == nullptr);
+            EXPECT_TRUE(parent->getChildHeader("zzz") == nullptr);
+            EXPECT_TRUE(props->getPropertyHeader("prop") == nullptr);
+            EXPECT_TRUE(props->getPropertyHeader("") == nullptr);
+        }
+        for (const char *rename : {"obj01", "prop01"})
+        {
+            std::string bytes = readFile(path);
+            const size_t at = bytes.find(rename);
+            ASSERT_NE(at, std::string::npos);
+            bytes[at + std::strlen(rename) - 1] = '0';
+            const std::string damaged = TempPath("names_twice.abc");
+            writeFile(damaged, bytes);
+            AbcA::ArchiveReaderPtr ar = Alembic::AbcCoreOgawa::ReadArchive()(damaged);
+            AbcA::ObjectReaderPtr parent = ar->getTop()->getChild("parent");
+            if (rename[0] == 'o') { EXPECT_THROW(parent->getNumChildren(), Alembic::Util::Exception) << rename; }
+            else { EXPECT_THROW(parent->getProperties(), Alembic::Util::Exception) << rename; }
+        }
+    }
+}

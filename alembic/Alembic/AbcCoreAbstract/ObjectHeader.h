@@ -12,17 +12,17 @@ class ObjectHeader
 {
 public:
     ObjectHeader() {}
-    ObjectHeader(const std::string &name, const std::string &fullName, const MetaData &md)
-        : m_name(name), m_fullName(fullName), m_metaData(md) {}
-    ObjectHeader(const std::string &name, const MetaData &md) : m_name(name), m_metaData(md) {}
+    ObjectHeader(std::string name, std::string fullName, const MetaData &md)
+        : m_name(std::move(name)), m_fullName(std::move(fullName)), m_metaData(md) {}
+    ObjectHeader(std::string name, const MetaData &md) : m_name(std::move(name)), m_metaData(md) {}
 
     const std::string &getName() const { return m_name; }
-    void setName(const std::string &n) { m_name = n; }
+    void setName(std::string n) { m_name = std::move(n); }
     const std::string &getFullName() const { return m_fullName; }
-    void setFullName(const std::string &n) { m_fullName = n; }
+    void setFullName(std::string n) { m_fullName = std::move(n); }
     const MetaData &getMetaData() const { return m_metaData; }
     MetaData &getMetaData() { return m_metaData; }
-    void setMetaData(const MetaData &md) { m_metaData = md; }
+    void setMetaData(MetaData md) { m_metaData = std::move(md); }
 
 private:
     std::string m_name;

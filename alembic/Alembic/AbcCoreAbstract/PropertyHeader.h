@@ -29,7 +29,7 @@ public:
         : m_name(name), m_propertyType(ptype), m_metaData(md), m_dataType(dtype), m_timeSampling(tsamp) {}
 
     const std::string &getName() const { return m_name; }
-    void setName(const std::string &n) { m_name = n; }
+    void setName(std::string n) { m_name = std::move(n); }
 
     PropertyType getPropertyType() const { return m_propertyType; }
     void setPropertyType(PropertyType t) { m_propertyType = t; }
@@ -40,7 +40,7 @@ public:
 
     const MetaData &getMetaData() const { return m_metaData; }
     MetaData &getMetaData() { return m_metaData; }
-    void setMetaData(const MetaData &md) { m_metaData = md; }
+    void setMetaData(MetaData md) { m_metaData = std::move(md); }
 
     const DataType &getDataType() const { return m_dataType; }
     void setDataType(const DataType &dt) { m_dataType = dt; }

@@ -48,7 +48,7 @@ void ArImpl::init()
     if (!top) { ABCA_THROW("Invalid Alembic file: no top object."); }
     m_topHeader = std::make_shared<AbcA::ObjectHeader>("ABC", "/", m_metaData);
     claimGroup(top->getPos(), root->getPos(), kRootTopObject);
-    m_topData = std::make_shared<OrData>(top, "/", *this);
+    m_topData = std::make_shared<OrData>(top, m_topHeader, *this);
     m_topData->parseAll();
 }
 

@@ -12,23 +12,30 @@ CprData::CprData(const Ogawa::IGroupPtr &group, ArImpl &archive, const std::stri
 {
     const size_t n = group->getNumChildren();
     if (n == 0 || !group->isChildData(n - 1)) { return; }
-    Ogawa::IDataPtr block = group->getData(n - 1);
-    ReadPropertyHeaders(*block, archive.getIndexedMetaData(), archive.getTimeSamplings(), m_headers);
-    SortByName(m_headers.size(), [&](size_t i) -> const std::string & { return m_headers[i]->header.getName(); },
+    Ogawa::IData block;
+    group->getData(n - 1, block);
+    ReadPropertyHeaders(block, archive.getIndexedMetaData(), archive.getTimeSamplings(), m_headers);
+    SortByName(m_headers.size(), [&](size_t i) -> const std::string & { return m_headers[i].header.getName(); },
                m_byName, [&](const std::string &name) {
                    ABCA_THROW("Compound property in " << what << " has two properties named \"" << name << "\"");
                });
 }
 
-const PropertyHeaderAndFriendsPtr &CprData::getHeader(size_t i) const
+const PropertyHeaderAndFriends &CprData::getHeader(size_t i) const
 {
     ABCA_ASSERT(i < m_headers.size(), "Property index " << i << " out of range");
     return m_headers[i];
 }
 
+PropertyHeaderAndFriendsPtr CprData::getHeaderPtr(size_t i)
+{
+    ABCA_ASSERT(i < m_headers.size(), "Property index " << i << " out of range");
+    return PropertyHeaderAndFriendsPtr(shared_from_this(), &m_headers[i]);
+}
+
 int64_t CprData::find(const std::string &name) const
 {
-    return FindByName(m_byName, [&](size_t i) -> const std::string & { return m_headers[i]->header.getName(); },
+    return FindByName(m_byName, m_headers.size(), [&](size_t i) -> const std::string & { return m_headers[i].header.getName(); },
                       name);
 }
 
@@ -37,13 +44,13 @@ Ogawa::IGroupPtr CprData::getGroup(size_t i, const char *kindMessage) const
     // The headers block is the last child, so property i needs i + 2 children.
     Ogawa::IGroupPtr g;
     if (i + 1 < m_group->getNumChildren()) { g = m_group->getGroup(i, m_group); }
-    if (!g) { ABCA_THROW(kindMessage << " \"" << getHeader(i)->header.getName() << "\""); }
+    if (!g) { ABCA_THROW(kindMessage << " \"" << getHeader(i).header.getName() << "\""); }
     return g;
 }
 
 CprDataPtr CprData::getCompound(size_t i, const std::string &objectName)
 {
-    const std::string &name = getHeader(i)->header.getName();
+    const std::string &name = getHeader(i).header.getName();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_compounds.empty()) { m_compounds.resize(m_headers.size()); }
     if (m_compounds[i]) { return m_compounds[i]; }

@@ -13,14 +13,16 @@ typedef shared_ptr<CprData> CprDataPtr;
 
 // A compound property's group and its parsed headers block. Sub-compounds
 // are parsed once, on first use, and kept for as long as this compound is.
-class CprData : private noncopyable
+class CprData : public enable_shared_from_this<CprData>, private noncopyable
 {
 public:
     // Throws when the headers block is damaged (the compound is then unreadable).
     CprData(const Ogawa::IGroupPtr &group, ArImpl &archive, const std::string &what);
 
     size_t getNumProperties() const { return m_headers.size(); }
-    const PropertyHeaderAndFriendsPtr &getHeader(size_t i) const;
+    const PropertyHeaderAndFriends &getHeader(size_t i) const;
+    // The same, held: it keeps this compound's data alive.
+    PropertyHeaderAndFriendsPtr getHeaderPtr(size_t i);
     // -1 when absent.
     int64_t find(const std::string &name) const;
     // The sub-property's group; throws when missing.

@@ -16,7 +16,7 @@ CprImpl::CprImpl(AbcA::ObjectReaderPtr object, AbcA::CompoundPropertyReaderPtr p
 const AbcA::PropertyHeader *CprImpl::getPropertyHeader(const std::string &name)
 {
     const int64_t i = m_data->find(name);
-    return i < 0 ? nullptr : &m_data->getHeader(size_t(i))->header;
+    return i < 0 ? nullptr : &m_data->getHeader(size_t(i)).header;
 }
 
 AbcA::ScalarPropertyReaderPtr CprImpl::getScalarProperty(const std::string &name)
@@ -39,7 +39,7 @@ AbcA::CompoundPropertyReaderPtr CprImpl::getCompoundProperty(const std::string &
 
 AbcA::ScalarPropertyReaderPtr CprImpl::getScalarProperty(size_t i)
 {
-    const PropertyHeaderAndFriendsPtr &h = m_data->getHeader(i);
+    const PropertyHeaderAndFriendsPtr h = m_data->getHeaderPtr(i);
     ABCA_ASSERT(h->header.isScalar(), "Tried to read a scalar property from a non-scalar: " << h->header.getName());
     Ogawa::IGroupPtr g = m_data->getGroup(i, "Scalar Property not backed by a valid group:");
     return std::make_shared<SprImpl>(shared_from_this(), g, h);
@@ -47,7 +47,7 @@ AbcA::ScalarPropertyReaderPtr CprImpl::getScalarProperty(size_t i)
 
 AbcA::ArrayPropertyReaderPtr CprImpl::getArrayProperty(size_t i)
 {
-    const PropertyHeaderAndFriendsPtr &h = m_data->getHeader(i);
+    const PropertyHeaderAndFriendsPtr h = m_data->getHeaderPtr(i);
     ABCA_ASSERT(h->header.isArray(), "Tried to read an array property from a non-array: " << h->header.getName());
     Ogawa::IGroupPtr g = m_data->getGroup(i, "Array Property not backed by a valid group:");
     return std::make_shared<AprImpl>(shared_from_this(), g, h);
@@ -55,7 +55,7 @@ AbcA::ArrayPropertyReaderPtr CprImpl::getArrayProperty(size_t i)
 
 AbcA::CompoundPropertyReaderPtr CprImpl::getCompoundProperty(size_t i)
 {
-    const PropertyHeaderAndFriendsPtr &h = m_data->getHeader(i);
+    const PropertyHeaderAndFriendsPtr h = m_data->getHeaderPtr(i);
     ABCA_ASSERT(h->header.isCompound(), "Tried to read a compound property from a non-compound: "
                 << h->header.getName());
     CprDataPtr data = m_data->getCompound(i, m_object->getFullName());

@@ -20,7 +20,7 @@ public:
     AbcA::CompoundPropertyReaderPtr asCompoundPtr() override { return shared_from_this(); }
 
     size_t getNumProperties() override { return m_data->getNumProperties(); }
-    const AbcA::PropertyHeader &getPropertyHeader(size_t i) override { return m_data->getHeader(i)->header; }
+    const AbcA::PropertyHeader &getPropertyHeader(size_t i) override { return m_data->getHeader(i).header; }
     const AbcA::PropertyHeader *getPropertyHeader(const std::string &name) override;
 
     AbcA::ScalarPropertyReaderPtr getScalarProperty(const std::string &name) override;

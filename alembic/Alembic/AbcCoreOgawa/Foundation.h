@@ -47,7 +47,7 @@ struct PropertyHeaderAndFriends
     uint32_t timeSamplingIndex = 0;
 };
 typedef shared_ptr<PropertyHeaderAndFriends> PropertyHeaderAndFriendsPtr;
-typedef std::vector<PropertyHeaderAndFriendsPtr> PropertyHeaderList;
+typedef std::vector<PropertyHeaderAndFriends> PropertyHeaderList;
 
 // Maps a sample index to its stored slot (constant, repeated leading and
 // trailing samples share a slot).

@@ -26,18 +26,18 @@ uint64_t GroupClaims::place(uint64_t parentPos, size_t childIndex)
     return mix(parentPos) ^ mix(index + 0x9e3779b97f4a7c15ULL);
 }
 
-void GroupClaims::grow()
+void GroupClaims::Shard::grow()
 {
     std::vector<Entry> old;
-    old.swap(m_table);
-    m_table.assign(old.empty() ? 1024 : old.size() * 2, Entry{0, 0});
-    const size_t mask = m_table.size() - 1;
+    old.swap(table);
+    table.assign(old.empty() ? 64 : old.size() * 2, Entry{0, 0});
+    const size_t mask = table.size() - 1;
     for (const Entry &e : old)
     {
         if (e.pos == 0) { continue; }
         size_t i = size_t(mix(e.pos)) & mask;
-        while (m_table[i].pos != 0) { i = (i + 1) & mask; }
-        m_table[i] = e;
+        while (table[i].pos != 0) { i = (i + 1) & mask; }
+        table[i] = e;
     }
 }
 
@@ -45,25 +45,22 @@ bool GroupClaims::claim(uint64_t pos, uint64_t parentPos, size_t childIndex)
 {
     if (pos == 0) { return true; }
     const uint64_t from = place(parentPos, childIndex);
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const uint64_t h = mix(pos);
+    // The top bits choose the shard, the low bits the slot in it.
+    Shard &shard = m_shards[size_t(h >> 58) % kShards];
+    std::lock_guard<std::mutex> lock(shard.mutex);
     // At most three quarters full, so probes stay short.
-    if ((m_used + 1) * 4 > m_table.size() * 3) { grow(); }
-    const size_t mask = m_table.size() - 1;
-    size_t i = size_t(mix(pos)) & mask;
-    while (m_table[i].pos != 0)
+    if ((shard.used + 1) * 4 > shard.table.size() * 3) { shard.grow(); }
+    const size_t mask = shard.table.size() - 1;
+    size_t i = size_t(h) & mask;
+    while (shard.table[i].pos != 0)
     {
-        if (m_table[i].pos == pos) { return m_table[i].from == from; }
+        if (shard.table[i].pos == pos) { return shard.table[i].from == from; }
         i = (i + 1) & mask;
     }
-    m_table[i] = Entry{pos, from};
-    ++m_used;
+    shard.table[i] = Entry{pos, from};
+    ++shard.used;
     return true;
-}
-
-size_t GroupClaims::size() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_used;
 }
 
 } // namespace ALEMBIC_VERSION_NS

@@ -13,15 +13,14 @@ inline namespace ALEMBIC_VERSION_NS {
 // tree. Each group is recorded with the one place it was first reached
 // from: the group that refers to it and the child index there. Reaching it
 // again from the same place costs one lookup; nothing is built per visit.
-// Thread-safe.
+// Thread-safe: the records are split in shards of their own lock, small
+// tables that grow one at a time.
 class GroupClaims : private noncopyable
 {
 public:
     // False when the group at `pos` was reached before from another place.
     // Empty groups (position 0) are never claimed.
     bool claim(uint64_t pos, uint64_t parentPos, size_t childIndex);
-
-    size_t size() const;
 
 private:
     struct Entry
@@ -30,12 +29,21 @@ private:
         uint64_t from;
     };
 
-    static uint64_t place(uint64_t parentPos, size_t childIndex);
-    void grow();
+    // Open addressing with linear probes, a power of two in size.
+    struct Shard
+    {
+        std::mutex mutex;
+        std::vector<Entry> table;
+        size_t used = 0;
 
-    mutable std::mutex m_mutex;
-    std::vector<Entry> m_table; // open addressing, a power of two in size
-    size_t m_used = 0;
+        void grow();
+    };
+
+    static const size_t kShards = 64;
+
+    static uint64_t place(uint64_t parentPos, size_t childIndex);
+
+    Shard m_shards[kShards];
 };
 
 } // namespace ALEMBIC_VERSION_NS

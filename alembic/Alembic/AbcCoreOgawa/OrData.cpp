@@ -8,8 +8,8 @@ namespace Alembic {
 namespace AbcCoreOgawa {
 inline namespace ALEMBIC_VERSION_NS {
 
-OrData::OrData(const Ogawa::IGroupPtr &group, const std::string &fullName, ArImpl &archive)
-    : m_group(group), m_fullName(fullName), m_archive(archive)
+OrData::OrData(const Ogawa::IGroupPtr &group, const AbcA::ObjectHeaderPtr &header, ArImpl &archive)
+    : m_group(group), m_header(header), m_fullName(header->getFullName()), m_archive(archive)
 {
 }
 
@@ -20,8 +20,9 @@ void OrData::parseChildren()
     std::vector<AbcA::ObjectHeaderPtr> children;
     if (n > 0 && m_group->isChildData(n - 1))
     {
-        Ogawa::IDataPtr block = m_group->getData(n - 1);
-        ReadObjectHeaders(*block, m_fullName, m_archive.getIndexedMetaData(), children, m_propertiesHash,
+        Ogawa::IData block;
+        m_group->getData(n - 1, block);
+        ReadObjectHeaders(block, m_fullName, m_archive.getIndexedMetaData(), children, m_propertiesHash,
                           m_childrenHash, m_hasHashes);
     }
     std::vector<uint32_t> byName;
@@ -54,7 +55,7 @@ int64_t OrData::findChild(const std::string &name)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     parseChildren();
-    return FindByName(m_byName, [&](size_t i) -> const std::string & { return m_children[i]->getName(); }, name);
+    return FindByName(m_byName, m_children.size(), [&](size_t i) -> const std::string & { return m_children[i]->getName(); }, name);
 }
 
 Ogawa::IGroupPtr OrData::getChildGroup(size_t i)
@@ -80,7 +81,7 @@ shared_ptr<OrData> OrData::getChildData(size_t i)
         ABCA_THROW("Damaged archive: the group of object " << h.getFullName() << " at " << g->getPos()
                    << " is reached from another place too");
     }
-    auto data = std::make_shared<OrData>(g, h.getFullName(), m_archive);
+    auto data = std::make_shared<OrData>(g, m_children[i], m_archive);
     m_childData[i] = data;
     return data;
 }

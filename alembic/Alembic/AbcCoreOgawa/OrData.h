@@ -16,7 +16,7 @@ class CprData;
 class OrData : private noncopyable
 {
 public:
-    OrData(const Ogawa::IGroupPtr &group, const std::string &fullName, ArImpl &archive);
+    OrData(const Ogawa::IGroupPtr &group, const AbcA::ObjectHeaderPtr &header, ArImpl &archive);
 
     // Throw when the child-headers block is damaged.
     size_t getNumChildren();
@@ -41,7 +41,8 @@ private:
     Ogawa::IGroupPtr getChildGroup(size_t i);
 
     Ogawa::IGroupPtr m_group;
-    std::string m_fullName;
+    AbcA::ObjectHeaderPtr m_header;
+    const std::string &m_fullName; // the header's
     ArImpl &m_archive;
 
     std::mutex m_mutex;

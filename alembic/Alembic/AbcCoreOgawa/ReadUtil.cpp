@@ -288,6 +288,10 @@ void ReadTimeSamplings(const Ogawa::IDataPtr &data, std::vector<AbcA::TimeSampli
     }
 }
 
+namespace {
+const std::string kNoPrefix;
+} // namespace
+
 void ReadObjectHeaders(const Ogawa::IData &data, const std::string &parentFullName,
                        const std::vector<AbcA::MetaData> &table, std::vector<AbcA::ObjectHeaderPtr> &headers,
                        Digest &propertiesHash, Digest &childrenHash, bool &hasHashes)
@@ -300,7 +304,10 @@ void ReadObjectHeaders(const Ogawa::IData &data, const std::string &parentFullNa
     std::memcpy(childrenHash.d, buf.data() + buf.size() - 16, 16);
     hasHashes = true;
     Cursor c(buf.data(), buf.size() - 32, "Object Headers");
-    const std::string prefix = parentFullName == "/" ? std::string() : parentFullName;
+    const std::string &prefix = parentFullName == "/" ? kNoPrefix : parentFullName;
+    // Collected in a reused list, then copied once at their exact count.
+    static thread_local std::vector<AbcA::ObjectHeaderPtr> parsed;
+    parsed.clear();
     while (c.remaining() > 0)
     {
         const uint32_t nameLen = c.get<uint32_t>("name size");
@@ -308,8 +315,13 @@ void ReadObjectHeaders(const Ogawa::IData &data, const std::string &parentFullNa
         const uint8_t mdIndex = c.get<uint8_t>("name and MetaData index");
         if (name.empty()) { ABCA_THROW("Read invalid: Object Headers name is empty."); }
         AbcA::MetaData md = metaDataFor(mdIndex, c, 0, false, table, "Object Headers");
-        headers.push_back(std::make_shared<AbcA::ObjectHeader>(name, prefix + "/" + name, md));
+        std::string fullName;
+        fullName.reserve(prefix.size() + 1 + name.size());
+        fullName.append(prefix).append(1, '/').append(name);
+        parsed.push_back(std::make_shared<AbcA::ObjectHeader>(std::move(name), std::move(fullName), md));
     }
+    headers.assign(parsed.begin(), parsed.end());
+    parsed.clear();
 }
 
 void ReadPropertyHeaders(const Ogawa::IData &data, const std::vector<AbcA::MetaData> &table,
@@ -318,9 +330,13 @@ void ReadPropertyHeaders(const Ogawa::IData &data, const std::vector<AbcA::MetaD
     out.clear();
     const BlobBytes buf(data);
     Cursor c(buf.data(), buf.size(), "Property Header");
+    // Collected in a reused list, then copied once at their exact count.
+    static thread_local PropertyHeaderList parsed;
+    parsed.clear();
     while (c.remaining() > 0)
     {
-        auto h = std::make_shared<PropertyHeaderAndFriends>();
+        parsed.emplace_back();
+        PropertyHeaderAndFriends *h = &parsed.back();
         const uint32_t info = c.get<uint32_t>("info");
         const uint32_t ptype = info & 0x3;
         const uint32_t hint = (info >> 2) & 0x3;
@@ -374,8 +390,9 @@ void ReadPropertyHeaders(const Ogawa::IData &data, const std::vector<AbcA::MetaD
         header->setName(c.getString(nameLen, "name"));
         if (header->getName().empty()) { ABCA_THROW("Read invalid: Property Header name is empty."); }
         header->setMetaData(metaDataFor(mdIndex, c, hint, true, table, "Property Header"));
-        out.push_back(h);
     }
+    out.assign(std::make_move_iterator(parsed.begin()), std::make_move_iterator(parsed.end()));
+    parsed.clear();
 }
 
 void ReadScalarSample(const Ogawa::IData &data, const AbcA::DataType &dataType, void *into,

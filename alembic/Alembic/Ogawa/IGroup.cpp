@@ -22,8 +22,7 @@ IGroup::IGroup(const IStreamsPtr &streams, uint64_t pos, const shared_ptr<const 
     {
         ABCA_THROW("Ogawa group at " << pos << " with " << n << " children runs past the end of the file");
     }
-    m_children.resize(size_t(n));
-    streams->read(pos + 8, n * 8, m_children.data());
+    streams->read(pos + 8, n * 8, m_children.resize(size_t(n)));
 }
 
 bool IGroup::onPath(uint64_t pos) const

@@ -41,11 +41,34 @@ public:
     const IStreamsPtr &getStreams() const { return m_streams; }
 
 private:
+    // Child references: a few held in place, more on the heap.
+    class ChildRefs
+    {
+    public:
+        size_t size() const { return m_size; }
+        uint64_t operator[](size_t i) const { return data()[i]; }
+        uint64_t *resize(size_t n)
+        {
+            m_size = n;
+            if (n > kInline) { m_heap.reset(new uint64_t[n]); }
+            return data();
+        }
+
+    private:
+        static const size_t kInline = 8;
+        uint64_t *data() { return m_heap ? m_heap.get() : m_inline; }
+        const uint64_t *data() const { return m_heap ? m_heap.get() : m_inline; }
+
+        uint64_t m_inline[kInline];
+        std::unique_ptr<uint64_t[]> m_heap;
+        size_t m_size = 0;
+    };
+
     bool onPath(uint64_t pos) const;
 
     IStreamsPtr m_streams;
     uint64_t m_pos;
-    std::vector<uint64_t> m_children;
+    ChildRefs m_children;
     shared_ptr<const IGroup> m_parent;
     size_t m_depth = 0;
 };
