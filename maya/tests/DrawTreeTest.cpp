@@ -411,3 +411,57 @@ TEST(DrawTreeFaults, PointsAndCurvesUnderAHiddenTransformAreNotDrawn)
     EXPECT_FALSE(Lit(rgba, 16, 16)) << "curves under the hidden transform";
     EXPECT_EQ(TakeGLError(), GLenum(GL_NO_ERROR));
 }
+
+TEST(DrawTreeColours, ShaderColoursByKeyOrderAndTheSelectionFilter)
+{
+    REQUIRE_OFFSCREEN(64);
+    const std::string path = TempFolder("tree") + "/colours.abc";
+    {
+        Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        OXform left = WriteXform(archive.getTop(), "left");
+        WriteMesh(left, "body_GEO", {Quad(-0.9f, -0.5f, -0.1f, 0.5f)});
+        OXform right = WriteXform(archive.getTop(), "right");
+        WriteMesh(right, "prop_GEO", {Quad(0.1f, -0.5f, 0.9f, 0.5f)});
+    }
+    const Alembic::Abc::IArchive archive = OpenArchive(path);
+    const auto root = Root(archive);
+    root->setTime(0.0);
+    struct Case
+    {
+        const char* name;
+        std::map<std::string, MColor> colors;
+        std::string selection;
+        int left[3], right[3];   // red, green, blue; -1: not drawn
+    };
+    const Case cases[] = {
+        {"no colours: the current colour", {}, "", {255, 255, 255}, {255, 255, 255}},
+        {"no key matches: grey", {{"/nowhere", MColor(1, 0, 0)}}, "", {178, 178, 178}, {178, 178, 178}},
+        // Keys in byte order: "*GEO", "*prop*", "/left"; each match replaces the colour.
+        {"path and pattern keys; the last key in order wins",
+         {{"/left", MColor(1, 0, 0)}, {"*GEO", MColor(0, 1, 0)}, {"*prop*", MColor(0, 0, 1)}},
+         "",
+         {255, 0, 0},
+         {0, 0, 255}},
+        {"selection path", {}, "[\"/right\"]", {-1, -1, -1}, {255, 255, 255}},
+        {"selection text that is no JSON", {}, "[\"/right\"", {-1, -1, -1}, {-1, -1, -1}},
+    };
+    for (const Case& c : cases)
+    {
+        DrawState state;
+        state.shaderColors = c.colors;
+        state.selection = c.selection;
+        glColor4f(1, 1, 1, 1);
+        ClearAndDraw(*root, state);
+        const std::vector<uint8_t> rgba = ReadAll();
+        const mayatest::RGBA l = mayatest::pixelAt(rgba, 64, 16, 32), r = mayatest::pixelAt(rgba, 64, 48, 32);
+        if (c.left[0] < 0)
+            EXPECT_FALSE(Lit(rgba, 16, 32)) << c.name;
+        else
+            EXPECT_EQ((std::vector<int>{l.r, l.g, l.b}), (std::vector<int>{c.left[0], c.left[1], c.left[2]})) << c.name;
+        if (c.right[0] < 0)
+            EXPECT_FALSE(Lit(rgba, 48, 32)) << c.name;
+        else
+            EXPECT_EQ((std::vector<int>{r.r, r.g, r.b}), (std::vector<int>{c.right[0], c.right[1], c.right[2]}))
+                << c.name;
+    }
+}
