@@ -524,6 +524,12 @@ MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefN
     return mObject;
 }
 
+MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefName, MFnData::Type type,
+                                  MStatus* ReturnStatus)
+{
+    return create(fullName, briefName, type, MObject::kNullObj, ReturnStatus);
+}
+
 MObject MFnTypedAttribute::create(const MString& fullName, const MString& briefName, const MTypeId&,
                                   const MObject& defaultData, MStatus* ReturnStatus)
 {

@@ -65,3 +65,18 @@ TEST(ValueTypesTest, MatricesMultiplyRowVectorsWithTranslationInRowThree)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ValueTypesTest, StatusCodesCompareFromEitherSide)
+{
+    MStatus ok;
+    MStatus failed(MStatus::kFailure);
+    EXPECT_TRUE(MS::kSuccess == ok);
+    EXPECT_FALSE(MS::kSuccess == failed);
+    EXPECT_TRUE(MS::kSuccess != failed);
+    EXPECT_TRUE(failed == MS::kFailure);
+    EXPECT_FALSE(bool(failed));
+}
+
+}  // namespace

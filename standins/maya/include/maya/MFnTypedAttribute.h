@@ -16,6 +16,7 @@ public:
 
     MObject create(const MString& fullName, const MString& briefName, MFnData::Type type,
                    const MObject& defaultData = MObject::kNullObj, MStatus* ReturnStatus = NULL);
+    MObject create(const MString& fullName, const MString& briefName, MFnData::Type type, MStatus* ReturnStatus);
     MObject create(const MString& fullName, const MString& briefName, const MTypeId& id,
                    const MObject& defaultData = MObject::kNullObj, MStatus* ReturnStatus = NULL);
     MFnData::Type attrType(MStatus* ReturnStatus = NULL) const;

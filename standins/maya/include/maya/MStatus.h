@@ -48,6 +48,10 @@ private:
     std::string mText;   // set by setErrorString; else the code's own text
 };
 
+// A code on the left compares with the status's code (MS::kSuccess == status).
+inline bool operator==(MStatus::MStatusCode code, const MStatus& status) { return status == code; }
+inline bool operator!=(MStatus::MStatusCode code, const MStatus& status) { return status != code; }
+
 #define CHECK_MSTATUS_AND_RETURN(_status, _retVal) \
     { \
         MStatus _maStat = (_status); \
