@@ -9,7 +9,7 @@
 
 #include <cstring>
 #include <mutex>
-#include <shared_mutex>
+#include <atomic>
 
 AtParamEntry::~AtParamEntry()
 {
@@ -60,14 +60,29 @@ namespace standin
 namespace
 {
 
-/// Lookups (every AiNode call makes one) share the lock; installing and
-/// removing types take it alone.
+typedef std::vector<AtNodeEntry*> EntryList;
+
+/// Lookups (every AiNode call makes one) take no lock: they read the current
+/// list, which installing or removing a type replaces whole under the lock.
+/// Lists replaced, like entries removed, are kept: a lookup may still be
+/// reading one, and nodes of removed types may still exist.
 struct Registry
 {
-   std::shared_mutex mutex;
+   std::mutex mutex;
    std::vector<std::unique_ptr<AtNodeEntry>> entries;
    /// Replaced or uninstalled entries: nodes of theirs may still exist.
    std::vector<std::unique_ptr<AtNodeEntry>> retired;
+   std::atomic<const EntryList*> current{ new EntryList };
+   std::vector<std::unique_ptr<const EntryList>> oldLists;
+
+   /// Publishes `entries` as the list lookups read; the lock is held.
+   void Publish()
+   {
+      EntryList* list = new EntryList;
+      for (auto& e : entries)
+         list->push_back(e.get());
+      oldLists.emplace_back(current.exchange(list, std::memory_order_acq_rel));
+   }
 };
 
 Registry& TheRegistry()
@@ -93,11 +108,9 @@ AtNodeEntry* FindEntry(const char* name)
    if (!name)
       return nullptr;
    EnsureBuiltins();
-   Registry& r = TheRegistry();
-   std::shared_lock<std::shared_mutex> lock(r.mutex);
-   for (auto& e : r.entries)
+   for (AtNodeEntry* e : *TheRegistry().current.load(std::memory_order_acquire))
       if (e->name == name)
-         return e.get();
+         return e;
    return nullptr;
 }
 
@@ -126,7 +139,7 @@ AtNodeEntry* InstallEntry(int type, int outputType, const char* name, const char
       AtList list{ e.get() };
       methods->cmethods->Parameters(&list, &e->metadata);
    }
-   std::unique_lock<std::shared_mutex> lock(r.mutex);
+   std::lock_guard<std::mutex> lock(r.mutex);
    for (auto it = r.entries.begin(); it != r.entries.end(); ++it)
       if ((*it)->name == name)
       {
@@ -136,13 +149,14 @@ AtNodeEntry* InstallEntry(int type, int outputType, const char* name, const char
          break;
       }
    r.entries.push_back(std::move(e));
+   r.Publish();
    return r.entries.back().get();
 }
 
 void UninstallPluginEntries()
 {
    Registry& r = TheRegistry();
-   std::unique_lock<std::shared_mutex> lock(r.mutex);
+   std::lock_guard<std::mutex> lock(r.mutex);
    for (auto it = r.entries.begin(); it != r.entries.end();)
    {
       if ((*it)->builtin)
@@ -153,17 +167,13 @@ void UninstallPluginEntries()
          it = r.entries.erase(it);
       }
    }
+   r.Publish();
 }
 
 std::vector<AtNodeEntry*> AllEntries()
 {
    EnsureBuiltins();
-   Registry& r = TheRegistry();
-   std::shared_lock<std::shared_mutex> lock(r.mutex);
-   std::vector<AtNodeEntry*> all;
-   for (auto& e : r.entries)
-      all.push_back(e.get());
-   return all;
+   return *TheRegistry().current.load(std::memory_order_acquire);
 }
 
 const char* EntryTypeName(int type)
@@ -294,7 +304,7 @@ AI_API void AiNodeEntryUninstall(const char* name)
       return;
    }
    Registry& r = TheRegistry();
-   std::unique_lock<std::shared_mutex> lock(r.mutex);
+   std::lock_guard<std::mutex> lock(r.mutex);
    for (auto it = r.entries.begin(); it != r.entries.end(); ++it)
       if (it->get() == e)
       {
@@ -302,6 +312,7 @@ AI_API void AiNodeEntryUninstall(const char* name)
          r.entries.erase(it);
          break;
       }
+   r.Publish();
 }
 
 // Parameter entries

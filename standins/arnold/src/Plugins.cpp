@@ -100,7 +100,7 @@ AI_API void AiLoadPlugins(const char* directory)
    {
       {
          Universe& u = TheUniverse();
-         std::unique_lock<std::shared_mutex> lock(u.mutex);
+         std::lock_guard<std::mutex> lock(u.mutex);
          if (std::find(u.pluginDirs.begin(), u.pluginDirs.end(), dir) == u.pluginDirs.end())
             u.pluginDirs.push_back(dir);
       }

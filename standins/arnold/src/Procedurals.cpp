@@ -76,7 +76,7 @@ std::vector<std::string> SearchDirectories()
          dirs.push_back(d);
    {
       Universe& u = TheUniverse();
-      std::shared_lock<std::shared_mutex> lock(u.mutex);
+      std::lock_guard<std::mutex> lock(u.mutex);
       dirs.insert(dirs.end(), u.pluginDirs.begin(), u.pluginDirs.end());
    }
    return dirs;

@@ -132,63 +132,63 @@ AtNode* CreateNode(AtNodeEntry* entry)
    node->entry = entry;
    node->parent = LoadingParent();
    ResetValues(node);
-   std::unique_lock<std::shared_mutex> lock(u.mutex);
-   node->serial = u.nextSerial++;
-   u.nodes.push_back(node);
-   u.live.insert(node);
+   {
+      LiveShard& shard = u.LiveOf(node);
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      shard.nodes.insert(node);
+   }
+   {
+      std::lock_guard<std::mutex> lock(u.mutex);
+      node->serial = u.nextSerial++;
+      u.nodes.push_back(node);
+   }
    entry->count++;
    return node;
 }
 
-namespace
+void RenameNode(AtNode* node, const std::string& name)
 {
-
-/// RenameNode with the universe's lock held alone.
-void RenameLocked(Universe& u, AtNode* node, const std::string& name)
-{
+   Universe& u = TheUniverse();
    if (!node->name.empty())
    {
-      auto it = u.byName.find(node->name);
-      if (it != u.byName.end() && it->second == node)
+      NameShard& shard = u.NamesOf(node->name);
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      auto it = shard.bearers.find(node->name);
+      if (it != shard.bearers.end())
       {
-         u.byName.erase(it);
-         for (AtNode* other : u.nodes) // another node may bear the old name
-            if (other != node && other->name == node->name)
-               u.byName[other->name] = other;
+         // Another node bearing the old name is found by it again.
+         std::vector<AtNode*>& bearers = it->second;
+         bearers.erase(std::remove(bearers.begin(), bearers.end(), node), bearers.end());
+         if (bearers.empty())
+            shard.bearers.erase(it);
       }
    }
    node->name = name;
    if (!name.empty())
    {
-      auto it = u.byName.find(name);
-      if (it != u.byName.end() && it->second != node)
+      NameShard& shard = u.NamesOf(name);
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      std::vector<AtNode*>& bearers = shard.bearers[name];
+      bearers.erase(std::remove(bearers.begin(), bearers.end(), node), bearers.end());
+      if (!bearers.empty())
          Debug(Format("node name \"%s\" is used twice; lookups find the newer node", name.c_str()));
-      u.byName[name] = node;
+      bearers.push_back(node);
    }
-}
-
-} // namespace
-
-void RenameNode(AtNode* node, const std::string& name)
-{
-   Universe& u = TheUniverse();
-   std::unique_lock<std::shared_mutex> lock(u.mutex);
-   RenameLocked(u, node, name);
 }
 
 bool IsLiveNode(const AtNode* node)
 {
    if (!node)
       return false;
-   Universe& u = TheUniverse();
-   std::shared_lock<std::shared_mutex> lock(u.mutex);
-   return u.live.count(node) != 0;
+   LiveShard& shard = TheUniverse().LiveOf(node);
+   std::lock_guard<std::mutex> lock(shard.mutex);
+   return shard.nodes.count(node) != 0;
 }
 
 std::vector<AtNode*> NodesByMask(unsigned int mask)
 {
    Universe& u = TheUniverse();
-   std::shared_lock<std::shared_mutex> lock(u.mutex);
+   std::lock_guard<std::mutex> lock(u.mutex);
    std::vector<AtNode*> out;
    for (AtNode* n : u.nodes)
       if (static_cast<unsigned int>(n->entry->type) & mask)
@@ -281,7 +281,7 @@ AI_API void AiBegin()
 {
    Universe& u = TheUniverse();
    {
-      std::unique_lock<std::shared_mutex> lock(u.mutex);
+      std::lock_guard<std::mutex> lock(u.mutex);
       if (u.active)
       {
          Warn("AiBegin: a session is already active");
@@ -304,18 +304,26 @@ AI_API void AiEnd()
    EndProcedurals();
    std::vector<AtNode*> nodes;
    {
-      std::shared_lock<std::shared_mutex> lock(u.mutex);
+      std::lock_guard<std::mutex> lock(u.mutex);
       nodes = u.nodes;
    }
    for (AtNode* n : nodes)
       if (IsLiveNode(n)) // a finish method may destroy other nodes
          FinishNode(n);
-   std::unique_lock<std::shared_mutex> lock(u.mutex);
+   for (NameShard& shard : u.names)
+   {
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      shard.bearers.clear();
+   }
+   for (LiveShard& shard : u.live)
+   {
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      shard.nodes.clear();
+   }
+   std::lock_guard<std::mutex> lock(u.mutex);
    for (AtNode* n : u.nodes)
       DeleteNode(n);
    u.nodes.clear();
-   u.live.clear();
-   u.byName.clear();
    u.options = nullptr;
    u.pluginDirs.clear();
    u.active = false;
@@ -354,10 +362,10 @@ AI_API AtNode* AiNodeLookUpByName(const char* name)
 {
    if (!name)
       return nullptr;
-   Universe& u = TheUniverse();
-   std::shared_lock<std::shared_mutex> lock(u.mutex);
-   auto it = u.byName.find(name);
-   return it == u.byName.end() ? nullptr : it->second;
+   NameShard& shard = TheUniverse().NamesOf(name);
+   std::lock_guard<std::mutex> lock(shard.mutex);
+   auto it = shard.bearers.find(name);
+   return it == shard.bearers.end() ? nullptr : it->second.back();
 }
 
 AI_API void AiNodeReset(AtNode* node)
@@ -437,10 +445,14 @@ AI_API bool AiNodeDestroy(AtNode* node)
       return false;
    }
    FinishNode(node);
-   std::unique_lock<std::shared_mutex> lock(u.mutex);
-   RenameLocked(u, node, "");
+   RenameNode(node, "");
+   {
+      LiveShard& shard = u.LiveOf(node);
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      shard.nodes.erase(node);
+   }
+   std::lock_guard<std::mutex> lock(u.mutex);
    u.nodes.erase(std::find(u.nodes.begin(), u.nodes.end(), node));
-   u.live.erase(node);
    ForgetNode(u, node);
    DeleteNode(node);
    return true;

@@ -3,8 +3,9 @@
 
 #include "Node.h"
 
+#include <cstdint>
+#include <functional>
 #include <mutex>
-#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,20 +14,45 @@
 namespace standin
 {
 
-/// Lookups (AiNodeLookUpByName, IsLiveNode, iteration) share the lock, so
-/// procedurals expanding at once do not queue behind each other; creating,
-/// renaming and destroying nodes take it alone, briefly. Not re-entrant.
+/// Nodes by name: each name's bearers, the one named last at the back.
+struct NameShard
+{
+   std::mutex mutex;
+   std::unordered_map<std::string, std::vector<AtNode*>> bearers;
+};
+
+/// Live nodes, by address.
+struct LiveShard
+{
+   std::mutex mutex;
+   std::unordered_set<const AtNode*> nodes;
+};
+
+/// Shards of the name index and of the live set: procedurals that create
+/// and look up nodes at once meet on one lock only when their names (or
+/// addresses) fall into the same shard.
+constexpr size_t kUniverseShards = 64;
+
 struct Universe
 {
-   std::shared_mutex mutex;
+   /// The creation-order list, serials, session state and plug-in folders;
+   /// held briefly, never while another universe lock is taken.
+   std::mutex mutex;
    bool active = false;
    std::vector<AtNode*> nodes;
-   std::unordered_set<const AtNode*> live;
-   std::unordered_map<std::string, AtNode*> byName;
    AtNode* options = nullptr;
    uint64_t nextSerial = 1;
    /// Directories given to AiLoadPlugins, searched for procedural libraries.
    std::vector<std::string> pluginDirs;
+   NameShard names[kUniverseShards];
+   LiveShard live[kUniverseShards];
+
+   NameShard& NamesOf(const std::string& name) { return names[std::hash<std::string>()(name) % kUniverseShards]; }
+   LiveShard& LiveOf(const AtNode* node)
+   {
+      uint64_t h = (reinterpret_cast<uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ull;
+      return live[(h >> 32) % kUniverseShards];
+   }
 };
 
 Universe& TheUniverse();
