@@ -209,16 +209,34 @@ std::shared_ptr<NodeImpl> findNode(const std::string& name)
     return nullptr;
 }
 
-std::string uniqueName(const std::string& wanted)
+namespace {
+
+// A DAG node's name needs to differ only from its siblings' (and from every
+// other kind of node's); any other node's name from every node's.
+bool nameTaken(const std::string& name, const NodeImpl* parent, bool dag, const NodeImpl* self)
 {
-    if (!findNode(wanted))
+    for (const auto& n : graph().nodes) {
+        if (n.get() == self || !n->alive || n->name != name)
+            continue;
+        if (!dag || !n->type->dag || n->parent.lock().get() == parent)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string uniqueName(const std::string& wanted, const NodeImpl* parent, bool dag, const NodeImpl* self)
+{
+    ensureBuiltIns();
+    if (!nameTaken(wanted, parent, dag, self))
         return wanted;
     std::string stem = wanted;
     while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back())))
         stem.pop_back();
     for (int n = 1;; ++n) {
         std::string candidate = stem + std::to_string(n);
-        if (!findNode(candidate))
+        if (!nameTaken(candidate, parent, dag, self))
             return candidate;
     }
 }
@@ -690,7 +708,7 @@ std::shared_ptr<NodeImpl> createNode(const std::string& typeName, const std::str
     auto node = std::make_shared<NodeImpl>();
     node->type = type;
     if (!name.empty())
-        node->name = uniqueName(name);
+        node->name = uniqueName(name, parent.get(), type->dag);
     else
         node->name = uniqueName(typeName + (type->shape ? "Shape1" : "1"));
     if (type->creator) {

@@ -211,7 +211,10 @@ std::shared_ptr<NodeImpl> createNode(const std::string& typeName, const std::str
 MStatus deleteNode(const std::shared_ptr<NodeImpl>& node);
 std::shared_ptr<NodeImpl> duplicateNode(const std::shared_ptr<NodeImpl>& node, MStatus* status);
 std::shared_ptr<NodeImpl> findNode(const std::string& name);
-std::string uniqueName(const std::string& wanted);
+// The wanted name, or its stem with the first free number. Given a parent and
+// dag set, only siblings and non-DAG nodes count (DAG names repeat across parents).
+std::string uniqueName(const std::string& wanted, const NodeImpl* parent = nullptr, bool dag = false,
+                       const NodeImpl* self = nullptr);
 std::string fullPathName(const std::shared_ptr<NodeImpl>& node);
 std::string partialPathName(const std::shared_ptr<NodeImpl>& node);
 std::vector<MObject> pathTo(const std::shared_ptr<NodeImpl>& node);

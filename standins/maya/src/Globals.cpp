@@ -423,22 +423,30 @@ MStatus MSelectionList::add(const MString& matchString, bool)
         nodePart = text.substr(0, dot);
         attrPart = text.substr(dot + 1);
     }
+    // A name, a full path "|a|b" or a partial path "a|b"; it has to name one node.
     std::shared_ptr<NodeImpl> node;
-    if (!nodePart.empty() && nodePart[0] == '|') {
-        for (const auto& n : graph().nodes)
-            if (n->alive && fullPathName(n) == nodePart)
-                node = n;
-    } else if (nodePart.find('|') != std::string::npos) {
-        for (const auto& n : graph().nodes) {
+    int matches = 0;
+    for (const auto& n : graph().nodes) {
+        if (!n->alive)
+            continue;
+        bool match;
+        if (!nodePart.empty() && nodePart[0] == '|') {
+            match = fullPathName(n) == nodePart;
+        } else if (nodePart.find('|') != std::string::npos) {
             std::string full = fullPathName(n);
-            if (n->alive && full.size() > nodePart.size() &&
-                full.compare(full.size() - nodePart.size(), nodePart.size(), nodePart) == 0 &&
-                full[full.size() - nodePart.size() - 1] == '|')
-                node = n;
+            match = full.size() > nodePart.size() &&
+                    full.compare(full.size() - nodePart.size(), nodePart.size(), nodePart) == 0 &&
+                    full[full.size() - nodePart.size() - 1] == '|';
+        } else {
+            match = n->name == nodePart;
         }
-    } else {
-        node = findNode(nodePart);
+        if (match) {
+            node = n;
+            ++matches;
+        }
     }
+    if (matches > 1)
+        return MStatus::kInvalidParameter;   // more than one node has that name
     if (!node)
         return MStatus::kInvalidParameter;
     if (!attrPart.empty()) {

@@ -251,7 +251,7 @@ MString MFnDependencyNode::setName(const MString& newName, bool, MStatus* Return
         return MString();
     }
     if (node->name != newName.asChar())
-        node->name = uniqueName(newName.asChar());
+        node->name = uniqueName(newName.asChar(), node->parent.lock().get(), node->type->dag, node.get());
     setStatus(ReturnStatus, MStatus::kSuccess);
     return MString(node->name.c_str());
 }

@@ -9,6 +9,7 @@
 #include <maya/MPxCommand.h>
 #include <maya/MPxSurfaceShape.h>
 #include <maya/MRenderView.h>
+#include <maya/MSelectionList.h>
 #include <maya/MSelectionMask.h>
 #include <maya/MStringResource.h>
 
@@ -237,6 +238,36 @@ TEST_F(RegistryTest, PerrorWritesTheTextAndTheStatus)
     testing::internal::CaptureStderr();
     MStatus(MStatus::kFailure).perror("registerNode");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "registerNode: (kFailure): Unexpected Internal Failure\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DagNames, RepeatAcrossParentsButNotAmongSiblingsOrOtherNodes)
+{
+    mayatest::resetAll();
+    MObject groupA = mayatest::createNode("transform", "groupA");
+    MObject groupB = mayatest::createNode("transform", "groupB");
+    MObject first = mayatest::createNode("transform", "cache", groupA);
+    MObject second = mayatest::createNode("transform", "cache", groupB);
+    MObject sibling = mayatest::createNode("transform", "cache", groupB);
+    EXPECT_EQ(MFnDependencyNode(first).name(), "cache");
+    EXPECT_EQ(MFnDependencyNode(second).name(), "cache");
+    EXPECT_EQ(MFnDependencyNode(sibling).name(), "cache1");
+    EXPECT_EQ(MFnDependencyNode(mayatest::createNode("lambert", "cache")).name(), "cache2");
+    EXPECT_EQ(MFnDagNode(second).partialPathName(), "groupB|cache");
+    EXPECT_EQ(MFnDagNode(sibling).partialPathName(), "cache1");
+
+    MSelectionList list;
+    EXPECT_EQ(list.add("cache"), MStatus::kInvalidParameter);   // names more than one node
+    ASSERT_EQ(list.add("groupB|cache"), MStatus::kSuccess);
+    ASSERT_EQ(list.add("|groupA|cache"), MStatus::kSuccess);
+    MDagPath path;
+    ASSERT_EQ(list.getDagPath(1, path), MStatus::kSuccess);
+    EXPECT_EQ(path.node(), first);
+    EXPECT_EQ(path.fullPathName(), "|groupA|cache");
+    mayatest::resetAll();
 }
 
 }  // namespace
