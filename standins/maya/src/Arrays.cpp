@@ -9,6 +9,8 @@
 #include <maya/MSyntax.h>
 #include <maya/MTypeId.h>
 
+#include "StandinRecorder.h"
+
 #include <climits>
 #include <cstring>
 #include <iostream>
@@ -210,6 +212,8 @@ double MArgList::asDouble(unsigned int index, MStatus* ReturnStatus) const
 }
 MString MArgList::asString(unsigned int index, MStatus* ReturnStatus) const
 {
+    if (mayastandin::takeInjectedFailure("MArgList::asString", ReturnStatus))
+        return MString();
     if (!argAt(mArgs, index, ReturnStatus))
         return MString();
     return mArgs[index];

@@ -96,6 +96,9 @@ bool MFnBase::accepts(const MObject& object) const { return !object.isNull(); }
         return value;
 
 #define ATTR_SET(field)                                  \
+    MStatus injected;                                    \
+    if (takeInjectedFailure(std::string("MFnAttribute::") + __func__, &injected)) \
+        return injected;                                 \
     std::shared_ptr<AttrImpl> a = attrOf(mObject);       \
     if (!a)                                              \
         return MStatus::kInvalidParameter;               \
@@ -466,6 +469,9 @@ MStatus MFnNumericAttribute::getDefault(double& d1, double& d2, double& d3)
 
 #define NUM_DEFAULT(...)                                             \
     {                                                                \
+        MStatus injected;                                            \
+        if (takeInjectedFailure("MFnNumericAttribute::setDefault", &injected)) \
+            return injected;                                         \
         const double values[] = {__VA_ARGS__};                       \
         const int count = int(sizeof values / sizeof values[0]);     \
         return forDefaults(attrOf(mObject), values, count, 0);       \

@@ -569,6 +569,9 @@ MArrayDataHandle MDataBlock::outputArrayValue(const MObject& attribute, MStatus*
 }
 MStatus MDataBlock::setClean(const MPlug& plug)
 {
+    MStatus status;
+    if (takeInjectedFailure("MDataBlock::setClean", &status))
+        return status;
     std::shared_ptr<NodeImpl> node = nodeOf(mNode);
     std::shared_ptr<AttrImpl> attr = attrOf(plug.attribute());
     if (!node || !attr)

@@ -622,6 +622,9 @@ MStatus MFileObject::setRawPath(const MString& filePath)
 }
 MStatus MFileObject::setRawFullName(const MString& fullFileName)
 {
+    MStatus status;
+    if (takeInjectedFailure("MFileObject::setRawFullName", &status))
+        return status;
     mRaw = fullFileName;
     mOverride.clear();
     return MStatus::kSuccess;
@@ -640,6 +643,9 @@ MStatus MFileObject::overrideResolvedFullName(const MString& fullFileName, bool)
 }
 MStatus MFileObject::setResolveMethod(MFileResolveMethod method)
 {
+    MStatus status;
+    if (takeInjectedFailure("MFileObject::setResolveMethod", &status))
+        return status;
     mMethod = method;
     return MStatus::kSuccess;
 }

@@ -245,6 +245,8 @@ MString MFnDependencyNode::name(MStatus* ReturnStatus) const
 MString MFnDependencyNode::absoluteName(MStatus* ReturnStatus) const { return MString(":") + name(ReturnStatus); }
 MString MFnDependencyNode::setName(const MString& newName, bool, MStatus* ReturnStatus)
 {
+    if (takeInjectedFailure("MFnDependencyNode::setName", ReturnStatus))
+        return MString();
     std::shared_ptr<NodeImpl> node = liveNode(mObject);
     if (!node || newName.length() == 0) {
         setStatus(ReturnStatus, MStatus::kInvalidParameter);
@@ -314,6 +316,8 @@ MObject MFnDependencyNode::reorderedAttribute(unsigned int index, MStatus* Retur
 }
 MObject MFnDependencyNode::attribute(const MString& attrName, MStatus* ReturnStatus) const
 {
+    if (takeInjectedFailure("MFnDependencyNode::attribute", ReturnStatus))
+        return MObject();
     std::shared_ptr<NodeImpl> node = liveNode(mObject);
     std::shared_ptr<AttrImpl> attr = node ? findAttribute(*node, attrName.asChar()) : nullptr;
     setStatus(ReturnStatus, attr ? MStatus::kSuccess : MStatus::kInvalidParameter);
@@ -459,6 +463,8 @@ MPlug MFnDependencyNode::findPlug(const MObject& attr, MStatus* ReturnStatus) co
 
 MPxNode* MFnDependencyNode::userNode(MStatus* ReturnStatus) const
 {
+    if (takeInjectedFailure("MFnDependencyNode::userNode", ReturnStatus))
+        return nullptr;
     std::shared_ptr<NodeImpl> node = liveNode(mObject);
     if (!node || node->type->builtIn) {
         setStatus(ReturnStatus, MStatus::kInvalidParameter);
@@ -587,6 +593,9 @@ MStatus MDagPath::push(const MObject& child)
 }
 MStatus MDagPath::pop(unsigned int num)
 {
+    MStatus status;
+    if (takeInjectedFailure("MDagPath::pop", &status))
+        return status;
     if (num > mNodes.size())
         return MStatus::kInvalidParameter;
     mNodes.resize(mNodes.size() - num);
@@ -678,6 +687,9 @@ bool MDagPath::isVisible(MStatus* ReturnStatus) const
 bool MDagPath::isTemplated(MStatus* ReturnStatus) const { setStatus(ReturnStatus, MStatus::kSuccess); return false; }
 MStatus MDagPath::getAPathTo(const MObject& node, MDagPath& path)
 {
+    MStatus status;
+    if (takeInjectedFailure("MDagPath::getAPathTo", &status))
+        return status;
     std::shared_ptr<NodeImpl> n = liveNode(node);
     if (!n || !n->type->dag)
         return MStatus::kInvalidParameter;
@@ -846,6 +858,9 @@ bool MFnDagNode::isIntermediateObject(MStatus* ReturnStatus) const
 }
 MStatus MFnDagNode::getPath(MDagPath& path) const
 {
+    MStatus status;
+    if (takeInjectedFailure("MFnDagNode::getPath", &status))
+        return status;
     if (mPath.length() > 0) {
         path = mPath;
         return MStatus::kSuccess;

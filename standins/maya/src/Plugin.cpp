@@ -99,6 +99,8 @@ MFnPlugin::MFnPlugin(MObject& object, const char* vendor, const char* version, c
     std::shared_ptr<PluginImpl> plugin = pluginOf(object);
     recordCall("MFnPlugin::MFnPlugin", std::string(vendor ? vendor : "") + " " + (version ? version : "") + " " +
                                            (requiredApiVersion ? requiredApiVersion : ""));
+    if (takeInjectedFailure("MFnPlugin::MFnPlugin", ReturnStatus))
+        return;
     if (!plugin) {
         setStatus(ReturnStatus, MStatus::kInvalidParameter);
         return;

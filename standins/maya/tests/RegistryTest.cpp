@@ -1,4 +1,5 @@
 // Registration, recorders, failure injection and Maya's global state.
+#include <maya/MFileObject.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnNumericAttribute.h>
@@ -160,6 +161,18 @@ TEST_F(RegistryTest, InjectedFailuresHitTheNamedCallsOnly)
     MStatus status;
     MFnDependencyNode(mayatest::findNode("time1")).findPlug("outTime", true, &status);
     EXPECT_EQ(status, MStatus::kNotFound);
+
+    MFnNumericAttribute num;
+    num.create("flag", "fl", MFnNumericData::kBoolean);
+    mayatest::failNextCall("MFnAttribute::setKeyable", MStatus::kInvalidParameter);
+    EXPECT_EQ(num.setKeyable(true), MStatus::kInvalidParameter);
+    EXPECT_FALSE(num.isKeyable());
+    EXPECT_EQ(num.setHidden(true), MStatus::kSuccess);
+
+    mayatest::failNextCall("MFileObject::setRawFullName");
+    MFileObject file;
+    EXPECT_EQ(file.setRawFullName("a.abc"), MStatus::kFailure);
+    EXPECT_FALSE(file.isSet());
 }
 
 TEST_F(RegistryTest, MelCommandsAreLoggedAndAnswerAsProgrammed)
