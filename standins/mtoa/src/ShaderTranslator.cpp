@@ -1,0 +1,5 @@
+#include "translators/shader/ShaderTranslator.h"
+
+void CShaderTranslator::ExportMotion(AtNode*, unsigned int)
+{
+}
