@@ -1,5 +1,7 @@
 #include "callbacks/ProcArgs.h"
 
+#include "caches/NodeCollector.h"
+
 #include <cmath>
 
 ProcArgs::ProcArgs(const char* data)

@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ public:
 
     // Shared state, set by Init.
     AtNode* proceduralNode;
-    NodeCollector* nodeCollector; // owned; null until Init creates it
+    // The collector the nodes go to: Init's own (ownCollector) or, in tests, a
+    // borrowed one; null until Init creates it.
+    NodeCollector* nodeCollector;
+    std::unique_ptr<NodeCollector> ownCollector; // freed with the record
     NodeCache* nodeCache;         // borrowed from the plug-in data
     FileCache* fileCache;         // borrowed from the plug-in data; Cleanup stores into it
     AtCritSec lock;               // copy of the plug-in data's lock handle

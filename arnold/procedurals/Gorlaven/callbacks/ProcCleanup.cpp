@@ -38,9 +38,7 @@ int ProcCleanup(void* user_ptr)
         {
             AiMsgError("[ABC] ProcCleanup: unexpected failure");
         }
-        delete args->nodeCollector;
-        args->nodeCollector = nullptr;
-        delete args;
+        delete args; // and with it the collector it owns
     }
     AiMsgDebug("ProcCleanup done");
     return 1;

@@ -103,7 +103,8 @@ void PrepareProcArgs(AtNode* node, ProceduralPluginData* pluginData, ProcArgs* a
     args->nodeCache = pluginData->nodeCache.get();
     args->fileCache = pluginData->fileCache.get();
     args->lock = pluginData->lock;
-    args->nodeCollector = new NodeCollector(pluginData->lock, node);
+    args->ownCollector.reset(new NodeCollector(pluginData->lock, node));
+    args->nodeCollector = args->ownCollector.get();
 
     OpenMaterialArchive(node, args);
     OpenUvArchive(node, args);

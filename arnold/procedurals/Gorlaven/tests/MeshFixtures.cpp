@@ -152,22 +152,12 @@ void WalkTest::SetUp()
 
 void WalkTest::TearDown()
 {
-    if (args)
-    {
-        delete args->nodeCollector;
-        args->nodeCollector = nullptr;
-        args.reset();
-    }
+    args.reset(); // and with it the collector it owns
     UniverseTest::TearDown();
 }
 
 void WalkTest::Walk(const std::string& archive, const std::string& data)
 {
-    if (args)
-    {
-        delete args->nodeCollector;
-        args->nodeCollector = nullptr;
-    }
     const std::string text = "-filename " + archive + " " + data;
     AiNodeSetStr(holder, "data", text.c_str());
     args.reset(new ProcArgs(text.c_str()));

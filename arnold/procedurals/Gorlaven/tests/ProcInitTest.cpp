@@ -31,11 +31,10 @@ protected:
     }
 };
 
-// A ProcArgs whose collector is freed with it, as Cleanup does.
+// A ProcArgs as Prepare leaves it (its collector is freed with it).
 struct PreparedArgs
 {
     explicit PreparedArgs(std::unique_ptr<ProcArgs> a) : args(std::move(a)) {}
-    ~PreparedArgs() { delete args->nodeCollector; }
     ProcArgs* operator->() { return args.get(); }
     std::unique_ptr<ProcArgs> args;
 };

@@ -25,6 +25,7 @@ double ShutterCloseTime(const ProcArgs& args)
 double RelativeSampleTime(const ProcArgs& args, double t)
 {
     const double x = (t - FrameTime(args)) * args.fps;
+    // The tolerance in single precision, as the motion keys are written.
     if (std::fabs(x) < static_cast<double>(static_cast<float>(kSampleTimeTolerance)))
         return 0.0;
     return x;

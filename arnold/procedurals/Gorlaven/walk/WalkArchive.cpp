@@ -81,12 +81,16 @@ void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, 
     }
     else if (ISubD::matches(metaData, kStrictMatching))
     {
+        // Unlike the other shapes, subdivision surfaces take no visibility
+        // override: the renderer's subdivision settings, not the override
+        // document, decide over them.
         ISubD subd(child, kWrapExisting);
         ProcessSubD(subd, args, samples);
         next = child;
     }
     else if (IPolyMesh::matches(metaData, kStrictMatching))
     {
+        // Visibility overrides name the transform, so the parent is asked.
         if (IsObjectVisible(parent, args))
         {
             IPolyMesh mesh(child, kWrapExisting);
@@ -95,7 +99,7 @@ void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, 
         next = child;
     }
     else if (INuPatch::matches(metaData, kStrictMatching))
-        next = child;
+        next = child; // not rendered, but what lies below it is
     else if (IPoints::matches(metaData, kStrictMatching))
     {
         if (IsObjectVisible(parent, args))
@@ -115,7 +119,7 @@ void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, 
         next = child;
     }
     else if (ICamera::matches(metaData, kStrictMatching))
-        next = child;
+        next = child; // the render camera is the scene's, not the archive's
     else if (ILight::matches(metaData, kStrictMatching))
     {
         if (IsObjectVisible(parent, args))
@@ -126,7 +130,7 @@ void WalkObject(const IObject& parent, const std::string& name, ProcArgs& args, 
         next = child;
     }
     else if (IFaceSet::matches(metaData, kStrictMatching))
-        return;
+        return; // read by its mesh's writer
     else
     {
         AiMsgError("could not determine type of %s", child.getName().c_str());

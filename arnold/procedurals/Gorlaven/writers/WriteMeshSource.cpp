@@ -204,6 +204,8 @@ bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeS
     return true;
 }
 
+// A subdivision surface has no normals of its own: the renderer derives them
+// from the subdivided surface.
 bool WriteNormals(const ISubDSchema&, AtNode*, const SampleTimeSet&, size_t, const uint32_t*, size_t,
                   const std::vector<uint32_t>&, size_t)
 {
@@ -246,7 +248,7 @@ void WriteFaceSets(const SCHEMA& schema, AtNode* node, const std::string& fullNa
             }
             shidxs[static_cast<size_t>(face)] = static_cast<uint8_t>(i);
         }
-        if (outside)
+        if (outside) // the wording log filters have always looked for
             AiMsgWarning("Face set is higher than nsides side");
     }
     AiNodeSetArray(node, "shidxs", AiArrayConvert(static_cast<AtUInt32>(faces), 1, AI_TYPE_BYTE, shidxs.data()));
