@@ -248,6 +248,7 @@ TEST_F(HolderTest, FilesThatAreNoArchiveKeepTheBox)
     WriteTextFile(text, "no archive\n");
     const std::string files[] = {text, SharedData("abc/unity__animatedXformedMesh.abc"),
                                  SharedData("abc/alembic__fuzzer_issue24598.abc"),
+                                 SharedData("abc/alembic__malformed_xform.abc"),
                                  ScratchDir() + "/missing.abc"};
     for (const std::string& file : files)
     {

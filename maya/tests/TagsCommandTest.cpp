@@ -11,6 +11,8 @@
 #include <maya/MArgList.h>
 #include <maya/MPxCommand.h>
 
+#include <MayaStandin.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,7 +79,9 @@ TEST(TagsCommandTest, ObjectPaths)
     };
     for (const Case& c : cases)
     {
+        mayatest::resetRecorders();
         const CommandRun run = RunTags({file, c.path, "ignored"});
+        EXPECT_TRUE(mayatest::displayedMessages().empty()) << c.path;
         EXPECT_EQ(run.status == MS::kSuccess, c.found) << c.path;
         EXPECT_EQ(run.result, c.result) << c.path;
         EXPECT_EQ(run.out, "") << c.path;
@@ -169,7 +173,9 @@ TEST(TagsCommandTest, FilesThatCannotBeRead)
     };
     for (const std::vector<std::string>& call : calls)
     {
+        mayatest::resetRecorders();
         const CommandRun run = RunTags(call);
+        EXPECT_EQ(mayatest::displayedMessages(), std::vector<std::string>{"error: Unable to read file"});
         EXPECT_EQ(run.status, MS::kFailure) << (call.empty() ? "no argument" : call[0]);
         EXPECT_EQ(run.out, "error reading archive\n");
         EXPECT_EQ(run.result, "");

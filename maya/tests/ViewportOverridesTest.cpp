@@ -465,6 +465,16 @@ TEST_F(HolderTest, OverrideRoadThroughTheGraph)
     EXPECT_FALSE(overrides->hasAttributes);
     EXPECT_FALSE(Plug(node, "forceReload").asBool());
 
+    // A name relative to the project resolves like the render's.
+    mayatest::setWorkspace(folder);
+    SetBool(node, "skipLayers", false);
+    SetBool(node, "skipJsonFile", false);
+    SetBool(node, "skipAttributes", false);
+    Set(node, "attributes", "");
+    Set(node, "jsonFile", "doc.json");
+    holder->checkUpdates();
+    EXPECT_EQ(overrides->visibilityPaths, std::vector<std::string>{"/l"});
+
     // Documents of an unexpected shape raise nothing.
     SetBool(node, "skipJsonFile", false);
     SetBool(node, "skipAttributes", false);
