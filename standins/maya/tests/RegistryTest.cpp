@@ -6,6 +6,7 @@
 #include <maya/MFnPlugin.h>
 #include <maya/MFnRenderLayer.h>
 #include <maya/MGlobal.h>
+#include <maya/MItSelectionList.h>
 #include <maya/MNodeClass.h>
 #include <maya/MPxCommand.h>
 #include <maya/MPxSurfaceShape.h>
@@ -280,6 +281,15 @@ TEST(DagNames, RepeatAcrossParentsButNotAmongSiblingsOrOtherNodes)
     ASSERT_EQ(list.getDagPath(1, path), MStatus::kSuccess);
     EXPECT_EQ(path.node(), first);
     EXPECT_EQ(path.fullPathName(), "|groupA|cache");
+
+    list.add("cache2");   // the lambert
+    std::vector<std::string> transforms;
+    for (MItSelectionList it(list, MFn::kTransform); !it.isDone(); it.next()) {
+        MDagPath each;
+        ASSERT_EQ(it.getDagPath(each), MStatus::kSuccess);
+        transforms.push_back(each.fullPathName().asChar());
+    }
+    EXPECT_EQ(transforms, (std::vector<std::string>{"|groupB|cache", "|groupA|cache"}));
     mayatest::resetAll();
 }
 

@@ -2,10 +2,10 @@
 // Basic types, the API version and the function-pointer types shared by the
 // Maya API headers.
 
+#include <maya/MApiVersion.h>
+
 #include <cstddef>
 #include <cstdint>
-
-#define MAYA_API_VERSION 201700
 
 #ifndef NULL
 #define NULL 0
