@@ -3,7 +3,6 @@
 #include "caches/NodeCollector.h"
 
 #include <cstring>
-#include <memory>
 
 namespace
 {
@@ -23,8 +22,6 @@ FileCache::FileCache(AtCritSec lock)
 FileCache::~FileCache()
 {
     AiMsgDebug("\t[Gorlaven] Removing %i files from the file cache", static_cast<int>(m_nodes.size()));
-    for (auto& entry : m_nodes)
-        delete entry.second;
     m_nodes.clear();
     m_procedurals.clear();
 }
@@ -40,8 +37,8 @@ void FileCache::AddNodes(const std::string& key, NodeCollector* collector)
     }
     // The list is built outside the lock; the collector guards itself.
     const std::vector<AtNode*> nodes = collector->Nodes();
-    std::unique_ptr<CachedNodeList> list(new CachedNodeList);
-    list->reserve(nodes.size());
+    CachedNodeList list;
+    list.reserve(nodes.size());
     for (AtNode* node : nodes)
     {
         const int type = AiNodeEntryGetType(AiNodeGetNodeEntry(node));
@@ -50,17 +47,17 @@ void FileCache::AddNodes(const std::string& key, NodeCollector* collector)
             // Child procedurals would re-instance their siblings: never cached.
             if (AiNodeGetByte(node, "visibility") == 0 || IsProcedural(node))
                 continue;
-            list->emplace_back(node, AiNodeGetArray(node, "matrix"));
+            list.emplace_back(node, AiNodeGetArray(node, "matrix"));
         }
         else if (type == AI_NODE_LIGHT)
-            list->emplace_back(node, AiNodeGetArray(node, "matrix"));
+            list.emplace_back(node, AiNodeGetArray(node, "matrix"));
     }
     AtNode* procedural = collector->GetProceduralNode();
     std::string name = procedural ? AiNodeGetName(procedural) : "";
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_nodes.count(key))
         return;
-    m_nodes[key] = list.release();
+    m_nodes[key].swap(list);
     m_procedurals[key].swap(name);
 }
 
@@ -72,11 +69,10 @@ bool FileCache::FindLocked(const std::string& key, CachedNodeList* list)
     const std::string& procedural = m_procedurals[key];
     if (!procedural.empty() && AiNodeLookUpByName(procedural.c_str()))
     {
-        *list = *found->second;
+        *list = found->second;
         return true;
     }
     // The node that stored this entry has left the scene: so have its nodes.
-    delete found->second;
     m_nodes.erase(found);
     m_procedurals.erase(key);
     return false;

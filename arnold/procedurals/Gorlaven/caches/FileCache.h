@@ -83,7 +83,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_finished;
-    std::map<std::string, CachedNodeList*> m_nodes;
+    std::map<std::string, CachedNodeList> m_nodes;
     std::map<std::string, std::string> m_procedurals;
     std::set<std::string> m_walking;
 };

@@ -1,5 +1,7 @@
 #include "caches/NodeCache.h"
 
+#include <functional>
+
 NodeCache::NodeCache(AtCritSec lock)
 {
     (void)lock;
@@ -7,8 +9,17 @@ NodeCache::NodeCache(AtCritSec lock)
 
 NodeCache::~NodeCache()
 {
-    AiMsgDebug("\t[Gorlaven] Removing %i nodes from the cache", static_cast<int>(m_names.size()));
-    m_names.clear();
+    size_t count = 0;
+    for (Shard& shard : m_shards)
+        count += shard.names.size();
+    AiMsgDebug("\t[Gorlaven] Removing %i nodes from the cache", static_cast<int>(count));
+    for (Shard& shard : m_shards)
+        shard.names.clear();
+}
+
+NodeCache::Shard& NodeCache::ShardOf(const std::string& key)
+{
+    return m_shards[std::hash<std::string>()(key) % kShards];
 }
 
 void NodeCache::AddNode(const std::string& key, AtNode* node)
@@ -16,8 +27,9 @@ void NodeCache::AddNode(const std::string& key, AtNode* node)
     if (!node)
         return;
     std::string name = AiNodeGetName(node);
-    std::lock_guard<std::mutex> guard(m_mutex);
-    m_names[key].swap(name);
+    Shard& shard = ShardOf(key);
+    std::lock_guard<std::mutex> guard(shard.mutex);
+    shard.names[key].swap(name);
 }
 
 AtNode* NodeCache::GetNode(const std::string& key)
@@ -25,9 +37,10 @@ AtNode* NodeCache::GetNode(const std::string& key)
     AiMsgDebug("Searching for %s", key.c_str());
     std::string name;
     {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        auto found = m_names.find(key);
-        if (found == m_names.end())
+        Shard& shard = ShardOf(key);
+        std::lock_guard<std::mutex> guard(shard.mutex);
+        auto found = shard.names.find(key);
+        if (found == shard.names.end())
             return nullptr;
         name = found->second;
     }
@@ -37,12 +50,13 @@ AtNode* NodeCache::GetNode(const std::string& key)
 AtNode* NodeCache::GetOrReserve(const std::string& key, Reservation* reservation)
 {
     AiMsgDebug("Searching for %s", key.c_str());
-    std::unique_lock<std::mutex> lock(m_mutex);
+    Shard& shard = ShardOf(key);
+    std::unique_lock<std::mutex> lock(shard.mutex);
     std::string stale;
     while (true)
     {
-        auto found = m_names.find(key);
-        if (found != m_names.end() && found->second != stale)
+        auto found = shard.names.find(key);
+        if (found != shard.names.end() && found->second != stale)
         {
             std::string name = found->second;
             lock.unlock();
@@ -53,19 +67,17 @@ AtNode* NodeCache::GetOrReserve(const std::string& key, Reservation* reservation
             lock.lock();
             continue;
         }
-        if (m_reserved.count(key))
+        if (shard.reserved.count(key))
         {
-            m_finished.wait(lock);
+            shard.finished.wait(lock);
             continue;
         }
-        m_reserved.insert(key);
         if (reservation)
         {
+            shard.reserved.insert(key);
             reservation->m_cache = this;
             reservation->m_key = key;
         }
-        else
-            m_reserved.erase(key);
         return nullptr;
     }
 }
@@ -73,13 +85,14 @@ AtNode* NodeCache::GetOrReserve(const std::string& key, Reservation* reservation
 void NodeCache::Finish(const std::string& key, AtNode* node)
 {
     std::string name = node ? AiNodeGetName(node) : "";
+    Shard& shard = ShardOf(key);
     {
-        std::lock_guard<std::mutex> guard(m_mutex);
+        std::lock_guard<std::mutex> guard(shard.mutex);
         if (node)
-            m_names[key].swap(name);
-        m_reserved.erase(key);
+            shard.names[key].swap(name);
+        shard.reserved.erase(key);
     }
-    m_finished.notify_all();
+    shard.finished.notify_all();
 }
 
 void NodeCache::Reservation::Release(AtNode* node)

@@ -12,10 +12,10 @@
 #include <ai.h>
 
 #include <condition_variable>
-#include <map>
 #include <mutex>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 class NodeCache
 {
@@ -68,10 +68,19 @@ public:
     AtNode* GetOrReserve(const std::string& key, Reservation* reservation);
 
 private:
+    // Keys are spread over shards, each with its own lock, so that holders
+    // writing different keys seldom meet on one lock.
+    struct Shard
+    {
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::unordered_map<std::string, std::string> names;
+        std::unordered_set<std::string> reserved;
+    };
+    static const size_t kShards = 64;
+
+    Shard& ShardOf(const std::string& key);
     void Finish(const std::string& key, AtNode* node);
 
-    std::mutex m_mutex;
-    std::condition_variable m_finished;
-    std::map<std::string, std::string> m_names;
-    std::set<std::string> m_reserved;
+    Shard m_shards[kShards];
 };
