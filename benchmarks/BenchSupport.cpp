@@ -141,9 +141,19 @@ TempFolder::TempFolder(const std::string& stem)
         m_path = buffer.data();
 }
 
+TempFolder TempFolder::Existing(const std::string& path)
+{
+    TempFolder folder;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        folder.m_path = path;
+    folder.m_remove = false;
+    return folder;
+}
+
 TempFolder::~TempFolder()
 {
-    if (m_path.empty())
+    if (m_path.empty() || !m_remove)
         return;
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);

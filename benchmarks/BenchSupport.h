@@ -4,6 +4,7 @@
 // captured, medians, and the closing lines that say whether each goal is met.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench
@@ -44,7 +45,13 @@ class TempFolder
 {
 public:
     explicit TempFolder(const std::string& stem);
+    // An existing folder given by the user: used as it is and left in place.
+    static TempFolder Existing(const std::string& path);
     ~TempFolder();
+    TempFolder(TempFolder&& other) noexcept : m_path(std::move(other.m_path)), m_remove(other.m_remove)
+    {
+        other.m_path.clear();
+    }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
@@ -53,7 +60,9 @@ public:
     std::string File(const std::string& name) const { return m_path + "/" + name; }
 
 private:
+    TempFolder() = default;
     std::string m_path;
+    bool m_remove = true;
 };
 
 struct Run

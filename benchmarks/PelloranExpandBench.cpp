@@ -55,6 +55,8 @@ const char* const kUsage =
     "    --mesh-faces N     quads per mesh (default 16)\n"
     "    --threads A,B,...  thread counts (default 1,4 and the number of cores)\n"
     "    --repeats N        runs per figure, the best one counts (default 2)\n"
+    "  --keep DIR           write into the existing folder DIR and leave the files\n"
+    "                       there (to profile kick on them)\n"
     "  --help, -h           this text\n"
     "\n"
     "Goals: single, median expansion / read at most 3; parallel, holders over\n"
@@ -345,7 +347,7 @@ int main(int argc, char** argv)
 {
     bench::Arguments args(argc, argv,
                           {"mode", "objects", "faces", "rounds", "holders", "meshes", "mesh-faces", "threads",
-                           "repeats"},
+                           "repeats", "keep"},
                           {"help"});
     if (args.Has("help") && args.ok())
     {
@@ -383,10 +385,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "PelloranExpandBench: no kick beside this program (%s)\n", kick.program.c_str());
         return 1;
     }
-    bench::TempFolder folder("PelloranExpandBench");
+    bench::TempFolder folder = args.Has("keep") ? bench::TempFolder::Existing(args.Text("keep", ""))
+                                                : bench::TempFolder("PelloranExpandBench");
     if (!folder.ok())
     {
-        std::fprintf(stderr, "PelloranExpandBench: cannot make a temporary folder\n");
+        std::fprintf(stderr, "PelloranExpandBench: %s\n",
+                     args.Has("keep") ? "--keep needs an existing folder" : "cannot make a temporary folder");
         return 1;
     }
     try
