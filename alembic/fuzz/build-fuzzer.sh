@@ -2,10 +2,11 @@
 # Builds the archive reader's libFuzzer target with clang and, when asked,
 # runs it seeded from the shared archives.
 #   bash alembic/fuzz/build-fuzzer.sh [seconds]
-# The binary lands in build-fuzz/abc_reader_fuzzer (under the project root).
+# The binary lands in build-fuzz/abc_reader_fuzzer (under the project root),
+# or in $FUZZ_BUILD_DIR when set.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-out="${root}/build-fuzz"
+out="${FUZZ_BUILD_DIR:-${root}/build-fuzz}"
 cxx="${CXX_FUZZ:-clang++-14}"
 mkdir -p "${out}/obj"
 flags=(-std=c++17 -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
