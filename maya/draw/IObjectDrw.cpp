@@ -139,11 +139,22 @@ void IObjectDrw::setChildrenTime(double time)
 {
     if (time == m_currentTime)
         return;
+    const double previous = m_currentTime;
     m_currentTime = time;
     if (!m_object.valid())
         return;
-    for (const DrawablePtr& child : m_children)
-        child->setTime(time);
+    try
+    {
+        for (const DrawablePtr& child : m_children)
+            child->setTime(time);
+    }
+    catch (...)
+    {
+        // Not at this time until every child got there: the next setTime of
+        // it goes down again.
+        m_currentTime = previous;
+        throw;
+    }
 }
 
 void IObjectDrw::setTime(double time)

@@ -114,19 +114,37 @@ void IPolyMeshDrw::setTime(double time)
     m_visible = true;
     if (time == m_currentTime)
         return;
-    setChildrenTime(time);
+    const double previous = m_currentTime;
+    try
+    {
+        setChildrenTime(time);
+        readTime(time);
+    }
+    catch (...)
+    {
+        // A read that failed leaves nothing behind for this time: the next
+        // setTime of it reads (and reports) again.
+        m_helpers.erase(time);
+        m_boundsCache.erase(time);
+        m_currentTime = previous;
+        throw;
+    }
+}
 
-    TimeEntry& entry = m_helpers[time];
+void IPolyMeshDrw::readTime(double time)
+{
+    const AbcG::IPolyMeshSchema& schema = m_mesh.getSchema();
+    TimeEntry fresh;
     if (!isValid())
     {
-        entry.helper.makeInvalid();
+        m_helpers[time] = std::move(fresh);
         return;
     }
-    entry.weight = m_weight;
-    entry.nextIndex = m_nextIndex;
+    fresh.weight = m_weight;
+    fresh.nextIndex = m_nextIndex;
     if (schema.getTopologyVariance() == AbcG::kConstantTopology)
     {
-        entry.helper.setConstantTopology(true);
+        fresh.helper.setConstantTopology(true);
     }
     else if (schema.getPositionsProperty().getNumSamples() > 0)
     {
@@ -140,12 +158,13 @@ void IPolyMeshDrw::setTime(double time)
         {
             AbcG::IN3fGeomParam::Sample values;
             normals.getExpanded(values, m_selector);
-            entry.normals = values.getVals();
+            fresh.normals = values.getVals();
         }
     }
-    entry.sample = m_sample;
+    fresh.sample = m_sample;
+    fresh.needsUpdate = true;
     m_boundsCache[time] = Imath::Box3d();
-    entry.needsUpdate = true;
+    m_helpers[time] = std::move(fresh);
 }
 
 Imath::Box3d IPolyMeshDrw::bounds()

@@ -43,6 +43,8 @@ protected:
     void clearTimeCaches() override;
 
 private:
+    // Reads what time needs into a new entry (after the visibility test).
+    void readTime(double time);
     void updateBuffers(TimeEntry& entry);
     void applyColor(const DrawState& state) const;
 

@@ -80,8 +80,17 @@ Imath::M44d IXformDrw::matrixAt(double time) const
 void IXformDrw::setTime(double time)
 {
     cacheEpochStep();
+    const double previous = m_currentTime;
     setChildrenTime(time);
-    m_matrix = isValid() ? matrixAt(time) : Imath::M44d();
+    try
+    {
+        m_matrix = isValid() ? matrixAt(time) : Imath::M44d();
+    }
+    catch (...)
+    {
+        m_currentTime = previous;
+        throw;
+    }
 }
 
 Imath::Box3d IXformDrw::bounds()

@@ -63,18 +63,29 @@ void PointShapeDrw::setTime(double time)
     m_visible = true;
     if (time == m_currentTime)
         return;
-    setChildrenTime(time);
-    TimeEntry& entry = m_helpers[time];
-    if (!isValid())
+    const double previous = m_currentTime;
+    try
     {
-        entry.helper.clear();
-        return;
+        setChildrenTime(time);
+        TimeEntry fresh;
+        if (isValid())
+        {
+            if (varies() && hasSamples())
+                m_positions = readPositions(m_selector);
+            fresh.positions = m_positions;
+            fresh.needsUpdate = true;
+            m_boundsCache[time] = Imath::Box3d();
+        }
+        m_helpers[time] = std::move(fresh);
     }
-    if (varies() && hasSamples())
-        m_positions = readPositions(m_selector);
-    entry.positions = m_positions;
-    m_boundsCache[time] = Imath::Box3d();
-    entry.needsUpdate = true;
+    catch (...)
+    {
+        // Nothing is kept of a time whose read failed.
+        m_helpers.erase(time);
+        m_boundsCache.erase(time);
+        m_currentTime = previous;
+        throw;
+    }
 }
 
 Imath::Box3d PointShapeDrw::bounds()

@@ -299,6 +299,55 @@ TEST_F(Viewport2Test, AnUnusableSceneDrawsItsBoxInstead)
     EXPECT_EQ(MeshPixels(rgba), 0);
 }
 
+TEST_F(Viewport2Test, ADamagedSampleIsReportedOnceAndLeavesTheViewportSound)
+{
+    // Frame 2's sample is damaged in the file: the scene opens at frame 1;
+    // reading frame 2 fails in the holder's compute, which says so once.
+    const std::string damaged = TempFolder("vp2") + "/damaged.abc";
+    const float marker = 777.125f;
+    {
+        Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), damaged);
+        MeshData second = Quad(-0.3f, -0.3f, 0.3f, 0.3f);
+        for (V3f& p : second.positions)
+            p.z = marker;
+        WriteMesh(archive.getTop(), "m", {Quad(-0.3f, -0.3f, 0.3f, 0.3f), second}, FrameSampling(archive));
+    }
+    {
+        std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&marker), sizeof marker));
+        ASSERT_NE(at, std::string::npos);
+        // The sample's size and key stand before its first point.
+        const size_t start = at - 8 - 16 - 8;
+        file.seekp(static_cast<std::streamoff>(start));
+        const std::string garbage(24, '\xff');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    shape = Holder(damaged);
+    path = mayatest::dagPathOf(shape);
+    mayatest::setWireframeColor(path.fullPathName().asChar(), MColor(1, 0, 0, 1));
+    context.addDirectionalLight(MFloatVector(0, 0, -1), MColor(1, 1, 1, 1));
+    ASSERT_GT(MeshPixels(Draw(MFrameContext::kGouraudShaded)), 0) << "frame 1 reads";
+    mayatest::findPlug(shape, "time").setValue(MTime(2.0, MTime::kFilm));
+    testing::internal::CaptureStderr();
+    const std::vector<uint8_t> rgba = Draw(MFrameContext::kGouraudShaded);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[blvVantrel]"), std::string::npos) << err;
+    EXPECT_NE(err.find("illegal size"), std::string::npos) << err;
+    EXPECT_EQ(MeshPixels(rgba), 0) << "the damaged frame is not drawn";
+    testing::internal::CaptureStderr();
+    Draw(MFrameContext::kGouraudShaded);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "reported once";
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_EQ(TakeGLError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(Viewport2Test, BoundingBoxAndUserData)
 {
     std::unique_ptr<MHWRender::MPxDrawOverride> drawOverride(VantrelOverride::creator(shape));

@@ -599,7 +599,7 @@ MStatus setFromOutside(const MPlug& plug, const std::function<void(Value&, int)>
 {
     std::shared_ptr<NodeImpl> node = nodeOf(plug.node());
     std::shared_ptr<AttrImpl> attr = attrOf(plug.attribute());
-    if (!node || !attr || !node->alive)
+    if (!node || !attr || !node->alive || findAttribute(*node, attr->longName) != attr)
         return MStatus::kInvalidParameter;
     if (attr->kind == AttrKind::Message || (attr->array && plug.standinIndex() < 0))
         return MStatus::kInvalidParameter;
@@ -643,7 +643,8 @@ MStatus connect(const MPlug& source, const MPlug& destination)
 {
     std::shared_ptr<NodeImpl> sn = nodeOf(source.node()), dn = nodeOf(destination.node());
     std::shared_ptr<AttrImpl> sa = attrOf(source.attribute()), da = attrOf(destination.attribute());
-    if (!sn || !dn || !sa || !da || !sn->alive || !dn->alive)
+    if (!sn || !dn || !sa || !da || !sn->alive || !dn->alive || findAttribute(*sn, sa->longName) != sa ||
+        findAttribute(*dn, da->longName) != da)
         return MStatus::kInvalidParameter;
     int si = source.standinIndex(), di = destination.standinIndex();
     if (!sa->connectable || !da->connectable || !sa->readable || (sn == dn && sa == da && si == di))

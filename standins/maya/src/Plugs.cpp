@@ -24,7 +24,11 @@ void setStatus(MStatus* s, MStatus::MStatusCode code)
 struct Resolved {
     std::shared_ptr<NodeImpl> node;
     std::shared_ptr<AttrImpl> attr;
-    explicit operator bool() const { return node && attr && node->alive; }
+    // A live node and one of its own attributes.
+    explicit operator bool() const
+    {
+        return node && attr && node->alive && findAttribute(*node, attr->longName) == attr;
+    }
 };
 
 Resolved resolve(const MObject& node, const MObject& attr) { return {nodeOf(node), attrOf(attr)}; }

@@ -261,6 +261,17 @@ TEST_F(DgTest, ConnectionsCarryValuesAndDirtiness)
     EXPECT_EQ(mayatest::connectAttr(plug("unrelated"), dst), MStatus::kFailure);   // one incoming only
 }
 
+TEST_F(DgTest, APlugOfAnotherTypesAttributeNeitherReadsNorSets)
+{
+    MObject lambert = mayatest::createNode("lambert");
+    MPlug foreign(lambert, ProbeNode::aIn);
+    MStatus status;
+    foreign.asFloat(MDGContext::fsNormal, &status);
+    EXPECT_EQ(status, MStatus::kInvalidParameter);
+    EXPECT_EQ(foreign.setFloat(1.0f), MStatus::kInvalidParameter);
+    EXPECT_EQ(mayatest::connectAttr(plug("output"), foreign), MStatus::kInvalidParameter);
+}
+
 TEST_F(DgTest, ArrayElementsExistOnceWrittenOrConnected)
 {
     MPlug items = plug("items");
