@@ -1,6 +1,8 @@
 // Archives written by the library and read back through the Abc layer.
 #include "TestPaths.h"
 
+#include "ArchiveWalk.h"
+
 #include <Alembic/Abc/All.h>
 #include <Alembic/AbcCoreFactory/All.h>
 #include <Alembic/AbcCoreOgawa/All.h>
@@ -414,4 +416,40 @@ TEST(RoundTrip, AnArchiveAppearsAtItsPathOnlyWhenComplete)
     EXPECT_THROW(OArchive(Alembic::AbcCoreOgawa::WriteArchive(), folder), Alembic::Util::Exception);
     EXPECT_THROW(OArchive(Alembic::AbcCoreOgawa::WriteArchive(), TempPath("no/such/folder.abc")),
                  Alembic::Util::Exception);
+}
+
+// Threads walking one archive's hierarchy at once share the headers parsed
+// by whichever comes first and all see the whole tree.
+TEST(RoundTrip, ParallelWalksOfOneHierarchyAgree)
+{
+    const std::string path = TempPath("parallel_walks.abc");
+    {
+        OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        for (int g = 0; g < 20; ++g)
+        {
+            OObject group(archive.getTop(), "group" + std::to_string(g));
+            for (int i = 0; i < 20; ++i)
+            {
+                OObject leaf(group, "leaf" + std::to_string(i));
+                OCompoundProperty c(leaf.getProperties(), "c");
+                OInt32Property(c, "v").set(i);
+            }
+        }
+    }
+    AbcA::ArchiveReaderPtr ar = Alembic::AbcCoreOgawa::ReadArchive()(path);
+    std::vector<AlembicTools::HeaderCounts> counts(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < counts.size(); ++t)
+    {
+        threads.emplace_back([&, t]() {
+            for (int pass = 0; pass < 5; ++pass) { counts[t] = AlembicTools::WalkHeaders(ar); }
+        });
+    }
+    for (auto &th : threads) { th.join(); }
+    for (const AlembicTools::HeaderCounts &c : counts)
+    {
+        EXPECT_EQ(c.objects, 1u + 20u + 400u);
+        EXPECT_EQ(c.properties, 800u);
+        EXPECT_EQ(c.failures, 0u);
+    }
 }
