@@ -66,14 +66,12 @@ Grid MakeGrid(int side, float phase)
     Grid g;
     g.points.reserve(size_t(side + 1) * (side + 1));
     for (int j = 0; j <= side; ++j)
-        for (int i = 0; i <= side; ++i)
-        {
+        for (int i = 0; i <= side; ++i) {
             const float x = -1.0f + 2.0f * i / side, y = -1.0f + 2.0f * j / side;
             g.points.push_back(V3f(x, y, 0.1f * std::sin(6.0f * x + phase) * std::cos(6.0f * y)));
         }
     for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i)
-        {
+        for (int i = 0; i < side; ++i) {
             const int a = j * (side + 1) + i;
             g.indices.insert(g.indices.end(), {a, a + side + 1, a + side + 2, a + 1});
             g.counts.push_back(4);
@@ -86,8 +84,7 @@ void WriteMeshArchive(const std::string& path, int side, int frames)
     Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
     const uint32_t ts = archive.addTimeSampling(Alembic::AbcCoreAbstract::TimeSampling(1.0 / 24, 1.0 / 24));
     OPolyMesh mesh(archive.getTop(), "grid", ts);
-    for (int f = 0; f < frames; ++f)
-    {
+    for (int f = 0; f < frames; ++f) {
         const Grid g = MakeGrid(side, 0.4f * f);
         mesh.getSchema().set(OPolyMeshSchema::Sample(P3fArraySample(g.points.data(), g.points.size()),
                                                      Int32ArraySample(g.indices.data(), g.indices.size()),
@@ -111,8 +108,7 @@ void SetUpView(int size)
 }
 
 // The shaded style's two passes; draw(flip) draws one.
-template <class DRAW>
-double TimedFrame(DRAW draw)
+template <class DRAW> double TimedFrame(DRAW draw)
 {
     const double start = bench::Now();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -169,8 +165,7 @@ const Vantrel::IPolyMeshDrw* MeshOf(const Vantrel::Scene& scene)
 int main(int argc, char** argv)
 {
     bench::Arguments args(argc, argv, {"--triangles", "--frames", "--repeats", "--size"}, {"--help"});
-    if (args.Has("--help"))
-    {
+    if (args.Has("--help")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
@@ -178,19 +173,17 @@ int main(int argc, char** argv)
     const long frames = args.Integer("--frames", 8, 2, 240);
     const long repeats = args.Integer("--repeats", 30, 1, 10000);
     const long size = args.Integer("--size", 256, 16, 4096);
-    if (!args.ok())
-    {
+    if (!args.ok()) {
         std::fprintf(stderr, "error: %s\n%s", args.error().c_str(), kUsage);
         return 1;
     }
-    if (!mayatest::makeOffscreenGLCurrent(static_cast<int>(size), static_cast<int>(size)))
-    {
-        std::fprintf(stderr, "error: no offscreen OpenGL context: %s\n", mayatest::offscreenGLError().c_str());
+    if (!mayatest::makeOffscreenGLCurrent(static_cast<int>(size), static_cast<int>(size))) {
+        std::fprintf(stderr, "error: no offscreen OpenGL context: %s\n",
+                     mayatest::offscreenGLError().c_str());
         return 1;
     }
     bench::TempFolder folder("VantrelDrawBench");
-    if (!folder.ok())
-    {
+    if (!folder.ok()) {
         std::fprintf(stderr, "error: cannot make a temporary folder\n");
         return 1;
     }
@@ -209,26 +202,25 @@ int main(int argc, char** argv)
         MAnimControl::setCurrentTime(MTime(1.0));
         Vantrel::Scene scene(staticFile, "");
         const double t = 1.0 / 24;
-        scene.draw("", t, nullptr, false);   // builds and uploads
+        scene.draw("", t, nullptr, false); // builds and uploads
         const Vantrel::IPolyMeshDrw* mesh = MeshOf(scene);
-        if (!mesh || !mesh->currentEntry() || mesh->currentEntry()->helper.triangleCount() != drawn)
-        {
+        if (!mesh || !mesh->currentEntry() || mesh->currentEntry()->helper.triangleCount() != drawn) {
             std::fprintf(stderr, "error: the static mesh was not built\n");
             return 1;
         }
         const Vantrel::MeshHelper& helper = mesh->currentEntry()->helper;
         const Vantrel::GLBufferSet& set = helper.buffers();
-        PlainBuffers plain{set.vertexBuffer(), set.normalBuffer(), set.flippedNormalBuffer(), set.indexBuffer(),
-                           static_cast<GLsizei>(set.indexCount())};
+        PlainBuffers plain{set.vertexBuffer(), set.normalBuffer(), set.flippedNormalBuffer(),
+                           set.indexBuffer(), static_cast<GLsizei>(set.indexCount())};
         std::vector<double> ours, theirs;
-        for (long r = 0; r < repeats; ++r)
-        {
+        for (long r = 0; r < repeats; ++r) {
             ours.push_back(TimedFrame([&](bool flip) { scene.draw("", t, nullptr, flip); }));
             theirs.push_back(TimedFrame([&](bool flip) { PlainDraw(plain, flip); }));
         }
         const double a = bench::Median(ours), b = bench::Median(theirs);
-        std::printf("static draw, two passes: %.3f ms per frame; plain glDrawElements: %.3f ms (ratio %.2f)\n",
-                    a * 1e3, b * 1e3, a / b);
+        std::printf(
+            "static draw, two passes: %.3f ms per frame; plain glDrawElements: %.3f ms (ratio %.2f)\n",
+            a * 1e3, b * 1e3, a / b);
         const double gpuBytes = static_cast<double>(set.byteSize());
         const double hostBytes = static_cast<double>(helper.hostBytes());
         std::printf("memory per triangle: %.1f bytes of OpenGL buffers, %.1f bytes of helper arrays\n",
@@ -243,8 +235,7 @@ int main(int argc, char** argv)
         MAnimControl::setCurrentTime(MTime(1.0));
         Vantrel::Scene scene(deformingFile, "");
         std::vector<double> ours;
-        for (long f = 1; f <= frames; ++f)
-        {
+        for (long f = 1; f <= frames; ++f) {
             // Playback: Maya's time moves with the scene time.
             const double start = bench::Now();
             MAnimControl::setCurrentTime(MTime(double(f) + 1.0));
@@ -260,8 +251,7 @@ int main(int argc, char** argv)
         const Grid topology = MakeGrid(side, 0.0f);
         std::vector<uint32_t> triangleIndices;
         triangleIndices.reserve(size_t(drawn) * 3);
-        for (size_t q = 0; q < topology.counts.size(); ++q)
-        {
+        for (size_t q = 0; q < topology.counts.size(); ++q) {
             const int32_t* c = &topology.indices[4 * q];
             triangleIndices.insert(triangleIndices.end(), {uint32_t(c[0]), uint32_t(c[1]), uint32_t(c[2]),
                                                            uint32_t(c[0]), uint32_t(c[2]), uint32_t(c[3])});
@@ -269,8 +259,7 @@ int main(int argc, char** argv)
         PlainBuffers plain;
         plain.count = static_cast<GLsizei>(triangleIndices.size());
         std::vector<double> reads, theirs;
-        for (long f = 1; f <= frames; ++f)
-        {
+        for (long f = 1; f <= frames; ++f) {
             double start = bench::Now();
             IPolyMeshSchema::Sample sample;
             mesh.getSchema().get(sample, Alembic::Abc::ISampleSelector(Alembic::Abc::index_t(f - 1)));
@@ -288,9 +277,10 @@ int main(int argc, char** argv)
         GLuint names[] = {plain.vertices, plain.normals, plain.flipped, plain.indices};
         glDeleteBuffers(4, names);
         const double a = bench::Median(ours), read = bench::Median(reads), plainWork = bench::Median(theirs);
-        std::printf("scrub (setTime, upload, draw): %.1f ms per frame; archive read %.1f ms + plain upload and "
-                    "draw %.1f ms = %.1f ms (ratio %.2f)\n",
-                    a * 1e3, read * 1e3, plainWork * 1e3, (read + plainWork) * 1e3, a / (read + plainWork));
+        std::printf(
+            "scrub (setTime, upload, draw): %.1f ms per frame; archive read %.1f ms + plain upload and "
+            "draw %.1f ms = %.1f ms (ratio %.2f)\n",
+            a * 1e3, read * 1e3, plainWork * 1e3, (read + plainWork) * 1e3, a / (read + plainWork));
         char goal[128];
         std::snprintf(goal, sizeof goal, "scrub at most 2 x read plus plain upload and draw (%.2f)",
                       a / (read + plainWork));

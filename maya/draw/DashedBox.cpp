@@ -31,8 +31,7 @@ void DrawDashedBoxLines(const MBoundingBox& box)
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(1, 0x0303);
 
-    for (const float depth : {z, z + d})
-    {
+    for (const float depth : {z, z + d}) {
         glBegin(GL_LINE_LOOP);
         glVertex3f(x, y, depth);
         glVertex3f(x + w, y, depth);
@@ -43,8 +42,7 @@ void DrawDashedBoxLines(const MBoundingBox& box)
     }
     glBegin(GL_LINES);
     const float corners[4][2] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    for (const auto& c : corners)
-    {
+    for (const auto& c : corners) {
         glVertex3f(c[0], c[1], z + d);
         glVertex3f(c[0], c[1], z);
     }

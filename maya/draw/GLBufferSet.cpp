@@ -17,8 +17,7 @@ namespace
 // per kind, so a few reads empty it.
 void DrainErrors(MGLFunctionTable* gl)
 {
-    for (int i = 0; i < 16 && gl->glGetError() != MGL_NO_ERROR; ++i)
-    {
+    for (int i = 0; i < 16 && gl->glGetError() != MGL_NO_ERROR; ++i) {
     }
 }
 
@@ -38,15 +37,13 @@ void Upload(MGLFunctionTable* gl, unsigned int& slot, MGLenum target, const void
     gl->glGenBuffersARB(1, &name);
     slot = name;
     gl->glBindBufferARB(target, name);
-    if (name == 0 || !gl->glIsBufferARB(name))
-    {
+    if (name == 0 || !gl->glIsBufferARB(name)) {
         gl->glBindBufferARB(target, 0);
         throw createMessage;
     }
     DrainErrors(gl);
     gl->glBufferDataARB(target, static_cast<MGLsizeiptrARB>(bytes), data, MGL_STATIC_DRAW_ARB);
-    if (gl->glGetError() != MGL_NO_ERROR)
-    {
+    if (gl->glGetError() != MGL_NO_ERROR) {
         gl->glBindBufferARB(target, 0);
         DeleteNow(gl, slot);
         throw uploadMessage;
@@ -63,8 +60,7 @@ GLBufferSet::GLBufferSet(GLBufferSet&& other) noexcept
 
 GLBufferSet& GLBufferSet::operator=(GLBufferSet&& other) noexcept
 {
-    if (this != &other)
-    {
+    if (this != &other) {
         release();
         m_vertexBuffer = std::exchange(other.m_vertexBuffer, 0u);
         m_normalBuffer = std::exchange(other.m_normalBuffer, 0u);
@@ -91,8 +87,7 @@ void GLBufferSet::release()
     // No context may be current here (a time change in compute, a scene
     // closed by its last holder): the next draw deletes them.
     for (unsigned int* name :
-         {&m_indexBuffer, &m_vertexBuffer, &m_colorBuffer, &m_normalBuffer, &m_flippedNormalBuffer})
-    {
+         {&m_indexBuffer, &m_vertexBuffer, &m_colorBuffer, &m_normalBuffer, &m_flippedNormalBuffer}) {
         QueueBufferDeletion(*name);
         *name = 0;
     }
@@ -104,8 +99,7 @@ void GLBufferSet::release()
 void GLBufferSet::clear()
 {
     MGLFunctionTable* gl = GLTable();
-    if (!gl)
-    {
+    if (!gl) {
         release();
         return;
     }
@@ -162,14 +156,12 @@ void GLBufferSet::draw(bool flipped) const
     gl->glBindBufferARB(MGL_ARRAY_BUFFER_ARB, m_vertexBuffer);
     gl->glEnableClientState(MGL_VERTEX_ARRAY);
     gl->glVertexPointer(3, MGL_FLOAT, 0, nullptr);
-    if (colors)
-    {
+    if (colors) {
         gl->glBindBufferARB(MGL_ARRAY_BUFFER_ARB, m_colorBuffer);
         gl->glEnableClientState(MGL_COLOR_ARRAY);
         gl->glColorPointer(3, MGL_FLOAT, 0, nullptr);
     }
-    if (normals)
-    {
+    if (normals) {
         gl->glEnableClientState(MGL_NORMAL_ARRAY);
         gl->glBindBufferARB(MGL_ARRAY_BUFFER_ARB, normalName);
         gl->glNormalPointer(MGL_FLOAT, 0, nullptr);

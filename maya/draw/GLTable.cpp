@@ -9,8 +9,7 @@ namespace Vantrel
 MGLFunctionTable* GLTable()
 {
     static MGLFunctionTable* table = nullptr;
-    if (!table)
-    {
+    if (!table) {
         if (MHardwareRenderer* renderer = MHardwareRenderer::theRenderer())
             table = renderer->glFunctionTable();
     }

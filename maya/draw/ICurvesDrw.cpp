@@ -10,7 +10,8 @@ ICurvesDrw::ICurvesDrw(Alembic::AbcGeom::ICurves curves, std::vector<std::string
         return;
     const Alembic::AbcGeom::ICurvesSchema& schema = m_curves.getSchema();
     const Alembic::Abc::IP3fArrayProperty positions = schema.getPositionsProperty();
-    finishConstruction(schema.getSelfBoundsProperty(), positions.getTimeSampling(), positions.getNumSamples());
+    finishConstruction(schema.getSelfBoundsProperty(), positions.getTimeSampling(),
+                       positions.getNumSamples());
 }
 
 bool ICurvesDrw::isValid() const

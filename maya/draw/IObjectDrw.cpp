@@ -45,8 +45,7 @@ void IObjectDrw::buildAlongPath(std::vector<std::string>& path)
     AbcG::IXform xform(m_object, name);
     if (!xform.valid() || !xform.getSchema().valid())
         return;
-    if (HasRenderTag(xform))
-    {
+    if (HasRenderTag(xform)) {
         std::cout << "skipping this" << name << std::endl;
         m_object.reset();
         return;
@@ -57,8 +56,7 @@ void IObjectDrw::buildAlongPath(std::vector<std::string>& path)
 void IObjectDrw::buildAllChildren()
 {
     const size_t count = m_object.getNumChildren();
-    for (size_t i = 0; i < count; ++i)
-    {
+    for (size_t i = 0; i < count; ++i) {
         Alembic::Abc::IObject instance;
         if (m_object.isChildInstance(i))
             instance = m_object.getChild(i);
@@ -66,32 +64,23 @@ void IObjectDrw::buildAllChildren()
             instance.valid() ? instance.getHeader() : m_object.getChildHeader(i);
         const std::vector<std::string> noPath;
         DrawablePtr child;
-        if (AbcG::IPolyMesh::matches(header))
-        {
+        if (AbcG::IPolyMesh::matches(header)) {
             AbcG::IPolyMesh mesh(m_object, header.getName());
             if (mesh.valid() && mesh.getSchema().valid())
                 child = std::make_shared<IPolyMeshDrw>(mesh, noPath);
-        }
-        else if (AbcG::IPoints::matches(header))
-        {
+        } else if (AbcG::IPoints::matches(header)) {
             AbcG::IPoints points(m_object, header.getName());
             if (points.valid() && points.getSchema().valid())
                 child = std::make_shared<IPointsDrw>(points, noPath);
-        }
-        else if (AbcG::ICurves::matches(header))
-        {
+        } else if (AbcG::ICurves::matches(header)) {
             AbcG::ICurves curves(m_object, header.getName());
             if (curves.valid() && curves.getSchema().valid())
                 child = std::make_shared<ICurvesDrw>(curves, noPath);
-        }
-        else if (AbcG::IXform::matches(header))
-        {
+        } else if (AbcG::IXform::matches(header)) {
             AbcG::IXform xform(m_object, header.getName());
             if (xform.valid() && xform.getSchema().valid() && !HasRenderTag(xform))
                 child = std::make_shared<IXformDrw>(xform, noPath);
-        }
-        else
-        {
+        } else {
             // Subdivision surfaces, patches, cameras, lights, face sets and
             // plain groups only carry what lies below them.
             child = std::make_shared<IObjectDrw>(m_object.getChild(header.getName()), true, noPath);
@@ -143,13 +132,10 @@ void IObjectDrw::setChildrenTime(double time)
     m_currentTime = time;
     if (!m_object.valid())
         return;
-    try
-    {
+    try {
         for (const DrawablePtr& child : m_children)
             child->setTime(time);
-    }
-    catch (...)
-    {
+    } catch (...) {
         // Not at this time until every child got there: the next setTime of
         // it goes down again.
         m_currentTime = previous;

@@ -22,8 +22,7 @@ Imath::Box3d BoxOfPositions(const Alembic::Abc::P3fArraySamplePtr& positions)
     Imath::Box3d box;
     if (!positions)
         return box;
-    for (size_t i = 0; i < positions->size(); ++i)
-    {
+    for (size_t i = 0; i < positions->size(); ++i) {
         const Imath::V3f& p = (*positions)[i];
         box.extendBy(Imath::V3d(p.x, p.y, p.z));
     }
@@ -54,8 +53,8 @@ IPolyMeshDrw::IPolyMeshDrw(AbcG::IPolyMesh mesh, std::vector<std::string> path)
         schema.get(m_sample, Alembic::Abc::ISampleSelector(Alembic::Abc::index_t(0)));
     m_selfBoundsProperty = schema.getSelfBoundsProperty();
     const size_t samples = positions.valid() ? positions.getNumSamples() : 0;
-    if (schema.getTopologyVariance() != AbcG::kConstantTopology && samples > 0 && positions.getTimeSampling())
-    {
+    if (schema.getTopologyVariance() != AbcG::kConstantTopology && samples > 0 &&
+        positions.getTimeSampling()) {
         const auto sampling = positions.getTimeSampling();
         widenRange(sampling->getSampleTime(0), sampling->getSampleTime(samples - 1));
     }
@@ -85,8 +84,7 @@ void IPolyMeshDrw::setTime(double time)
 {
     cacheEpochStep();
     const auto known = m_helpers.find(time);
-    if (known != m_helpers.end())
-    {
+    if (known != m_helpers.end()) {
         m_visible = known->second.visible;
         if (time != m_currentTime)
             setChildrenTime(time);
@@ -96,8 +94,7 @@ void IPolyMeshDrw::setTime(double time)
     const bool schemaValid = isValid();
     const bool heterogeneous = schemaValid && schema.getTopologyVariance() == AbcG::kHeterogenousTopology;
     SampleBlend blend;
-    if (schemaValid && !heterogeneous)
-    {
+    if (schemaValid && !heterogeneous) {
         const Alembic::Abc::IP3fArrayProperty positions = schema.getPositionsProperty();
         blend = InterpolationWeight(time, positions.getTimeSampling(), positions.getNumSamples());
     }
@@ -106,8 +103,7 @@ void IPolyMeshDrw::setTime(double time)
     m_nextIndex = blend.next;
 
     m_selector = Alembic::Abc::ISampleSelector(time);
-    if (m_mesh.valid() && AbcG::IsAncestorInvisible(m_mesh, m_selector))
-    {
+    if (m_mesh.valid() && AbcG::IsAncestorInvisible(m_mesh, m_selector)) {
         m_visible = false;
         return;
     }
@@ -115,13 +111,10 @@ void IPolyMeshDrw::setTime(double time)
     if (time == m_currentTime)
         return;
     const double previous = m_currentTime;
-    try
-    {
+    try {
         setChildrenTime(time);
         readTime(time);
-    }
-    catch (...)
-    {
+    } catch (...) {
         // A read that failed leaves nothing behind for this time: the next
         // setTime of it reads (and reports) again.
         m_helpers.erase(time);
@@ -135,27 +128,22 @@ void IPolyMeshDrw::readTime(double time)
 {
     const AbcG::IPolyMeshSchema& schema = m_mesh.getSchema();
     TimeEntry fresh;
-    if (!isValid())
-    {
+    if (!isValid()) {
         m_helpers[time] = std::move(fresh);
         return;
     }
     fresh.weight = m_weight;
     fresh.nextIndex = m_nextIndex;
-    if (schema.getTopologyVariance() == AbcG::kConstantTopology)
-    {
+    if (schema.getTopologyVariance() == AbcG::kConstantTopology) {
         fresh.helper.setConstantTopology(true);
-    }
-    else if (schema.getPositionsProperty().getNumSamples() > 0)
-    {
+    } else if (schema.getPositionsProperty().getNumSamples() > 0) {
         if (m_weight != 0.0)
             schema.get(m_sample, Alembic::Abc::ISampleSelector(m_baseIndex));
         else
             schema.get(m_sample, m_selector);
         const AbcG::IN3fGeomParam normals = schema.getNormalsParam();
         if (normals.valid() &&
-            (normals.getScope() == AbcG::kVaryingScope || normals.getScope() == AbcG::kVertexScope))
-        {
+            (normals.getScope() == AbcG::kVaryingScope || normals.getScope() == AbcG::kVertexScope)) {
             AbcG::IN3fGeomParam::Sample values;
             normals.getExpanded(values, m_selector);
             fresh.normals = values.getVals();
@@ -198,19 +186,16 @@ void IPolyMeshDrw::updateBuffers(TimeEntry& entry)
 {
     Alembic::Abc::P3fArraySamplePtr next;
     if (entry.weight != 0.0)
-        next = m_mesh.getSchema().getPositionsProperty().getValue(Alembic::Abc::ISampleSelector(entry.nextIndex));
+        next = m_mesh.getSchema().getPositionsProperty().getValue(
+            Alembic::Abc::ISampleSelector(entry.nextIndex));
     const Imath::Box3d box = bounds();
-    try
-    {
+    try {
         entry.helper.update(entry.sample.getPositions(), next, entry.normals, entry.sample.getFaceIndices(),
                             entry.sample.getFaceCounts(), box, entry.weight);
-    }
-    catch (const char* message)
-    {
+    } catch (const char* message) {
         std::cerr << "[blvVantrel] " << message << " for " << m_object.getFullName() << std::endl;
     }
-    if (entry.helper.valid())
-    {
+    if (entry.helper.valid()) {
         entry.needsUpdate = false;
         // What the buffers hold is not needed again.
         entry.sample.reset();
@@ -230,8 +215,7 @@ void IPolyMeshDrw::draw(const DrawState& state)
         return;
     ApplyShaderColor(m_object.getFullName(), state);
     const auto found = m_helpers.find(m_currentTime);
-    if (found != m_helpers.end())
-    {
+    if (found != m_helpers.end()) {
         TimeEntry& entry = found->second;
         // Without Maya's function table nothing can be built yet; the entry
         // keeps its samples for a later draw.

@@ -2,8 +2,8 @@
 
 #include "draw/MayaTime.h"
 
-#include <ImathBoxAlgo.h>
 #include <GL/gl.h>
+#include <ImathBoxAlgo.h>
 
 #include <cmath>
 
@@ -56,8 +56,7 @@ IXformDrw::IXformDrw(Alembic::AbcGeom::IXform xform, std::vector<std::string> pa
         return;
     const Alembic::AbcGeom::IXformSchema& schema = m_xform.getSchema();
     const size_t samples = schema.getNumSamples();
-    if (!schema.isConstant() && samples > 0 && schema.getTimeSampling())
-    {
+    if (!schema.isConstant() && samples > 0 && schema.getTimeSampling()) {
         const auto sampling = schema.getTimeSampling();
         widenRange(sampling->getSampleTime(0), sampling->getSampleTime(samples - 1));
     }
@@ -82,12 +81,9 @@ void IXformDrw::setTime(double time)
     cacheEpochStep();
     const double previous = m_currentTime;
     setChildrenTime(time);
-    try
-    {
+    try {
         m_matrix = isValid() ? matrixAt(time) : Imath::M44d();
-    }
-    catch (...)
-    {
+    } catch (...) {
         m_currentTime = previous;
         throw;
     }
@@ -99,8 +95,7 @@ Imath::Box3d IXformDrw::bounds()
     if (!entry.isEmpty() || !isValid())
         return entry;
     m_matrix = matrixAt(m_currentTime);
-    for (const DrawablePtr& child : m_children)
-    {
+    for (const DrawablePtr& child : m_children) {
         const Imath::Box3d box = child->bounds();
         if (!box.isEmpty())
             entry.extendBy(Imath::transform(box, m_matrix));
@@ -119,8 +114,7 @@ void IXformDrw::draw(const DrawState& state)
 {
     if (!isValid())
         return;
-    if (NearIdentity(m_matrix))
-    {
+    if (NearIdentity(m_matrix)) {
         drawChildren(state);
         return;
     }

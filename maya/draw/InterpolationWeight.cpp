@@ -11,7 +11,8 @@ SampleBlend InterpolationWeight(double time, const Alembic::AbcCoreAbstract::Tim
     SampleBlend blend;
     if (!sampling)
         return blend;
-    const Alembic::Abc::index_t count = static_cast<Alembic::Abc::index_t>(sampleCount == 0 ? 1 : sampleCount);
+    const Alembic::Abc::index_t count =
+        static_cast<Alembic::Abc::index_t>(sampleCount == 0 ? 1 : sampleCount);
     const std::pair<Alembic::Abc::index_t, double> floor = sampling->getFloorIndex(time, count);
     blend.base = blend.next = floor.first;
     if (std::fabs(time - floor.second) < 1e-4)
@@ -21,8 +22,7 @@ SampleBlend InterpolationWeight(double time, const Alembic::AbcCoreAbstract::Tim
         return blend;
     blend.next = ceil.first;
     const double w = (time - floor.second) / (ceil.second - floor.second);
-    if (std::fabs(1.0 - w) < 1e-4)
-    {
+    if (std::fabs(1.0 - w) < 1e-4) {
         blend.base = ceil.first;
         return blend;
     }

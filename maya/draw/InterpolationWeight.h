@@ -8,9 +8,9 @@ namespace Vantrel
 
 struct SampleBlend
 {
-    double weight = 0.0;               // 0: show the base sample as it is
-    Alembic::Abc::index_t base = 0;    // the sample blended from
-    Alembic::Abc::index_t next = 0;    // the sample blended toward
+    double weight = 0.0;            // 0: show the base sample as it is
+    Alembic::Abc::index_t base = 0; // the sample blended from
+    Alembic::Abc::index_t next = 0; // the sample blended toward
 };
 
 // The floor sample of time and the weight toward its ceiling sample; times

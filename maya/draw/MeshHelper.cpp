@@ -10,8 +10,7 @@ namespace Vantrel
 namespace
 {
 
-template <class SAMPLE>
-size_t ElementCount(const SAMPLE& sample)
+template <class SAMPLE> size_t ElementCount(const SAMPLE& sample)
 {
     if (!sample)
         return 0;
@@ -19,8 +18,7 @@ size_t ElementCount(const SAMPLE& sample)
     return dims.rank() == 0 ? 0 : dims.numPoints();
 }
 
-template <class T>
-void Release(std::vector<T>& values)
+template <class T> void Release(std::vector<T>& values)
 {
     std::vector<T>().swap(values);
 }
@@ -33,22 +31,20 @@ size_t MeshHelper::pointCount() const
 }
 
 void MeshHelper::update(Alembic::Abc::P3fArraySamplePtr positions, Alembic::Abc::P3fArraySamplePtr next,
-                        Alembic::Abc::N3fArraySamplePtr normals, Alembic::Abc::Int32ArraySamplePtr faceIndices,
-                        Alembic::Abc::Int32ArraySamplePtr faceCounts, const Imath::Box3d& bounds, double weight)
+                        Alembic::Abc::N3fArraySamplePtr normals,
+                        Alembic::Abc::Int32ArraySamplePtr faceIndices,
+                        Alembic::Abc::Int32ArraySamplePtr faceCounts, const Imath::Box3d& bounds,
+                        double weight)
 {
     // Same topology arrays (the very same samples) and point count: only the
     // positions (or nothing but the normals) changed.
     if (m_positions && positions && ElementCount(positions) == pointCount() && m_faceIndices &&
-        m_faceIndices == faceIndices && m_faceCounts && m_faceCounts == faceCounts)
-    {
-        if (positions == m_positions && !next)
-        {
+        m_faceIndices == faceIndices && m_faceCounts && m_faceCounts == faceCounts) {
+        if (positions == m_positions && !next) {
             updateNormals(normals);
             if (m_valid)
                 uploadNormals();
-        }
-        else
-        {
+        } else {
             refreshPositions(positions, next, normals, bounds, weight);
         }
         return;
@@ -62,8 +58,7 @@ void MeshHelper::update(Alembic::Abc::P3fArraySamplePtr positions, Alembic::Abc:
     m_positions = positions;
     m_faceIndices = faceIndices;
     m_faceCounts = faceCounts;
-    if (!m_positions || !m_faceIndices || !m_faceCounts)
-    {
+    if (!m_positions || !m_faceIndices || !m_faceCounts) {
         std::cerr << "Mesh update quitting because no input data" << std::endl;
         makeInvalid();
         return;
@@ -71,17 +66,16 @@ void MeshHelper::update(Alembic::Abc::P3fArraySamplePtr positions, Alembic::Abc:
     const size_t faces = ElementCount(m_faceCounts);
     const size_t indices = ElementCount(m_faceIndices);
     const size_t points = ElementCount(m_positions);
-    if (faces == 0 || indices == 0 || points == 0)
-    {
-        std::cerr << "Mesh update quitting because bad arrays" << ", numFaces = " << static_cast<uint64_t>(faces)
+    if (faces == 0 || indices == 0 || points == 0) {
+        std::cerr << "Mesh update quitting because bad arrays"
+                  << ", numFaces = " << static_cast<uint64_t>(faces)
                   << ", numIndices = " << static_cast<uint64_t>(indices)
                   << ", numPoints = " << static_cast<uint64_t>(points) << std::endl;
         makeInvalid();
         return;
     }
     triangulate(faces, indices, points);
-    try
-    {
+    try {
         uploadVertices(next, weight);
         m_buffers.setIndices(m_triangles, MGL_TRIANGLES);
         if (!bounds.isEmpty())
@@ -91,9 +85,7 @@ void MeshHelper::update(Alembic::Abc::P3fArraySamplePtr positions, Alembic::Abc:
         m_valid = true;
         updateNormals(normals);
         uploadNormals();
-    }
-    catch (const char*)
-    {
+    } catch (const char*) {
         makeInvalid();
         m_buffers.clear();
         throw;
@@ -106,13 +98,12 @@ void MeshHelper::triangulate(size_t faces, size_t indices, size_t points)
     const int32_t* corners = m_faceIndices->get();
     m_triangles.reserve(3 * (indices > 2 * faces ? indices - 2 * faces : faces));
     int64_t begin = 0;
-    for (size_t f = 0; f < faces; ++f)
-    {
+    for (size_t f = 0; f < faces; ++f) {
         const int32_t n = counts[f];
         const int64_t end = begin + n;
-        if (end > static_cast<int64_t>(indices) || end < begin)
-        {
-            std::cerr << "Mesh update quitting on face: " << static_cast<uint64_t>(f) << " because of wonky numbers"
+        if (end > static_cast<int64_t>(indices) || end < begin) {
+            std::cerr << "Mesh update quitting on face: " << static_cast<uint64_t>(f)
+                      << " because of wonky numbers"
                       << ", faceIndexBegin = " << static_cast<uint64_t>(begin)
                       << ", faceIndexEnd = " << static_cast<uint64_t>(end)
                       << ", numIndices = " << static_cast<uint64_t>(indices)
@@ -120,24 +111,20 @@ void MeshHelper::triangulate(size_t faces, size_t indices, size_t points)
             break;
         }
         bool usable = true;
-        for (int64_t k = begin; k < end; ++k)
-        {
+        for (int64_t k = begin; k < end; ++k) {
             const int32_t point = corners[k];
-            if (point < 0 || static_cast<uint64_t>(point) >= points)
-            {
+            if (point < 0 || static_cast<uint64_t>(point) >= points) {
                 std::cout << "Mesh update quitting on face: " << static_cast<uint64_t>(f)
-                          << " because of bad indices" << ", indexIndex = " << static_cast<uint64_t>(k)
-                          << ", vertexIndex = " << point << ", numPoints = " << static_cast<uint64_t>(points)
-                          << std::endl;
+                          << " because of bad indices"
+                          << ", indexIndex = " << static_cast<uint64_t>(k) << ", vertexIndex = " << point
+                          << ", numPoints = " << static_cast<uint64_t>(points) << std::endl;
                 usable = false;
                 break;
             }
         }
-        if (usable && n > 2)
-        {
+        if (usable && n > 2) {
             const uint32_t c0 = static_cast<uint32_t>(corners[begin]);
-            for (int64_t k = begin + 2; k < end; ++k)
-            {
+            for (int64_t k = begin + 2; k < end; ++k) {
                 m_triangles.push_back(c0);
                 m_triangles.push_back(static_cast<uint32_t>(corners[k - 1]));
                 m_triangles.push_back(static_cast<uint32_t>(corners[k]));
@@ -168,19 +155,18 @@ void MeshHelper::uploadVertices(const Alembic::Abc::P3fArraySamplePtr& next, dou
     m_buffers.setVertices(vertexFloats(next, weight));
 }
 
-void MeshHelper::refreshPositions(Alembic::Abc::P3fArraySamplePtr positions, Alembic::Abc::P3fArraySamplePtr next,
+void MeshHelper::refreshPositions(Alembic::Abc::P3fArraySamplePtr positions,
+                                  Alembic::Abc::P3fArraySamplePtr next,
                                   Alembic::Abc::N3fArraySamplePtr normals, const Imath::Box3d& bounds,
                                   double weight)
 {
-    if (!m_positions || ElementCount(positions) != pointCount())
-    {
+    if (!m_positions || ElementCount(positions) != pointCount()) {
         makeInvalid();
         m_buffers.clear();
         return;
     }
     m_positions = positions;
-    try
-    {
+    try {
         uploadVertices(next, weight);
         if (!bounds.isEmpty())
             m_bounds = bounds;
@@ -189,9 +175,7 @@ void MeshHelper::refreshPositions(Alembic::Abc::P3fArraySamplePtr positions, Ale
         m_valid = true;
         updateNormals(normals);
         uploadNormals();
-    }
-    catch (const char*)
-    {
+    } catch (const char*) {
         makeInvalid();
         m_buffers.clear();
         throw;
@@ -200,8 +184,7 @@ void MeshHelper::refreshPositions(Alembic::Abc::P3fArraySamplePtr positions, Ale
 
 void MeshHelper::updateNormals(Alembic::Abc::N3fArraySamplePtr normals)
 {
-    if (!m_valid || !m_positions)
-    {
+    if (!m_valid || !m_positions) {
         makeInvalid();
         m_buffers.clear();
         return;
@@ -218,8 +201,7 @@ void MeshHelper::updateNormals(Alembic::Abc::N3fArraySamplePtr normals)
     m_normals.reset();
     m_computedNormals.assign(points, Imath::V3f(0.0f, 0.0f, 0.0f));
     const Imath::V3f* P = m_positions->get();
-    for (size_t t = 0; t + 2 < m_triangles.size(); t += 3)
-    {
+    for (size_t t = 0; t + 2 < m_triangles.size(); t += 3) {
         const uint32_t a = m_triangles[t], b = m_triangles[t + 1], c = m_triangles[t + 2];
         const Imath::V3f n = (P[b] - P[a]).cross(P[c] - P[a]);
         m_computedNormals[a] += n;
@@ -234,8 +216,7 @@ void MeshHelper::uploadNormals()
 {
     const size_t points = pointCount();
     std::vector<float> facing(3 * points);
-    if (m_normals && ElementCount(m_normals) == points)
-    {
+    if (m_normals && ElementCount(m_normals) == points) {
         // Stored normals point out of the faces' front, while the faces are
         // wound the other way round (their triangles' normal points out of
         // the back): they are turned to agree with the triangles, so that
@@ -243,14 +224,10 @@ void MeshHelper::uploadNormals()
         const float* n = reinterpret_cast<const float*>(m_normals->get());
         for (size_t i = 0; i < 3 * points; ++i)
             facing[i] = -n[i];
-    }
-    else if (m_computedNormals.size() == points && points > 0)
-    {
+    } else if (m_computedNormals.size() == points && points > 0) {
         const float* n = reinterpret_cast<const float*>(m_computedNormals.data());
         facing.assign(n, n + 3 * points);
-    }
-    else
-    {
+    } else {
         return;
     }
     m_buffers.setNormals(facing, false);
@@ -269,8 +246,7 @@ void MeshHelper::computeBounds()
 {
     m_bounds.makeEmpty();
     const size_t points = pointCount();
-    for (size_t i = 0; i < points; ++i)
-    {
+    for (size_t i = 0; i < points; ++i) {
         const Imath::V3f& p = (*m_positions)[i];
         m_bounds.extendBy(Imath::V3d(p.x, p.y, p.z));
     }

@@ -47,16 +47,14 @@ void PointShapeDrw::setTime(double time)
 {
     cacheEpochStep();
     const auto known = m_helpers.find(time);
-    if (known != m_helpers.end())
-    {
+    if (known != m_helpers.end()) {
         m_visible = known->second.visible;
         if (time != m_currentTime)
             setChildrenTime(time);
         return;
     }
     m_selector = Alembic::Abc::ISampleSelector(time);
-    if (shapeObject().valid() && Alembic::AbcGeom::IsAncestorInvisible(shapeObject(), m_selector))
-    {
+    if (shapeObject().valid() && Alembic::AbcGeom::IsAncestorInvisible(shapeObject(), m_selector)) {
         m_visible = false;
         return;
     }
@@ -64,12 +62,10 @@ void PointShapeDrw::setTime(double time)
     if (time == m_currentTime)
         return;
     const double previous = m_currentTime;
-    try
-    {
+    try {
         setChildrenTime(time);
         TimeEntry fresh;
-        if (isValid())
-        {
+        if (isValid()) {
             if (varies() && hasSamples())
                 m_positions = readPositions(m_selector);
             fresh.positions = m_positions;
@@ -77,9 +73,7 @@ void PointShapeDrw::setTime(double time)
             m_boundsCache[time] = Imath::Box3d();
         }
         m_helpers[time] = std::move(fresh);
-    }
-    catch (...)
-    {
+    } catch (...) {
         // Nothing is kept of a time whose read failed.
         m_helpers.erase(time);
         m_boundsCache.erase(time);
@@ -101,16 +95,12 @@ Imath::Box3d PointShapeDrw::bounds()
 
 void PointShapeDrw::updateBuffers(TimeEntry& entry)
 {
-    try
-    {
+    try {
         entry.helper.update(entry.positions, bounds());
-    }
-    catch (const char* message)
-    {
+    } catch (const char* message) {
         std::cerr << "[blvVantrel] " << message << " for " << m_object.getFullName() << std::endl;
     }
-    if (entry.helper.valid())
-    {
+    if (entry.helper.valid()) {
         entry.needsUpdate = false;
         entry.positions.reset();
         return;
@@ -127,13 +117,11 @@ void PointShapeDrw::draw(const DrawState& state)
     if (!ShapePassesFilters(shapeObject(), m_currentTime, state, m_visible))
         return;
     const auto found = m_helpers.find(m_currentTime);
-    if (found != m_helpers.end())
-    {
+    if (found != m_helpers.end()) {
         TimeEntry& entry = found->second;
         if (entry.needsUpdate && GLTable())
             updateBuffers(entry);
-        if (isValid())
-        {
+        if (isValid()) {
             glPushAttrib(GL_ENABLE_BIT);
             glDisable(GL_LIGHTING);
             entry.helper.draw();

@@ -39,8 +39,8 @@ protected:
     virtual void resetShape() = 0;
 
     void clearTimeCaches() override;
-    void finishConstruction(Alembic::Abc::IBox3dProperty bounds, Alembic::AbcCoreAbstract::TimeSamplingPtr sampling,
-                            size_t samples);
+    void finishConstruction(Alembic::Abc::IBox3dProperty bounds,
+                            Alembic::AbcCoreAbstract::TimeSamplingPtr sampling, size_t samples);
 
     Alembic::Abc::P3fArraySamplePtr m_positions;
     Alembic::Abc::IBox3dProperty m_boundsProperty;

@@ -24,17 +24,15 @@ void PointsHelper::update(Alembic::Abc::P3fArraySamplePtr positions, const Imath
     m_buffers.clear();
     m_valid = false;
     m_positions = positions;
-    if (!m_positions)
-    {
+    if (!m_positions) {
         std::cerr << "Point update quitting because no input data" << std::endl;
         clear();
         return;
     }
     const size_t count = ElementCount(*m_positions);
-    if (count == 0)
-    {
-        std::cerr << "Point update quitting because bad arrays" << ", numPoints = "
-                  << static_cast<uint64_t>(count) << std::endl;
+    if (count == 0) {
+        std::cerr << "Point update quitting because bad arrays"
+                  << ", numPoints = " << static_cast<uint64_t>(count) << std::endl;
         clear();
         return;
     }
@@ -43,13 +41,10 @@ void PointsHelper::update(Alembic::Abc::P3fArraySamplePtr positions, const Imath
     std::vector<uint32_t> indices(count);
     for (size_t i = 0; i < count; ++i)
         indices[i] = static_cast<uint32_t>(i);
-    try
-    {
+    try {
         m_buffers.setVertices(vertices);
         m_buffers.setIndices(indices, MGL_POINTS);
-    }
-    catch (const char*)
-    {
+    } catch (const char*) {
         clear();
         m_buffers.clear();
         throw;
@@ -73,8 +68,7 @@ void PointsHelper::computeBounds()
     if (!m_positions)
         return;
     const size_t count = ElementCount(*m_positions);
-    for (size_t i = 0; i < count; ++i)
-    {
+    for (size_t i = 0; i < count; ++i) {
         const Imath::V3f& p = (*m_positions)[i];
         m_bounds.extendBy(Imath::V3d(p.x, p.y, p.z));
     }

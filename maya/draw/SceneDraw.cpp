@@ -46,26 +46,18 @@ SceneDrawResult DrawCachedScene(const std::string& key, const VantrelGeometry& g
     const ScenePtr scene = SceneCache::get(key);
     if (!scene)
         return SceneDrawResult::NoScene;
-    if (!scene->usable())
-    {
+    if (!scene->usable()) {
         ReportOnce(key, "the archive could not be read");
         return SceneDrawResult::Failed;
     }
-    try
-    {
+    try {
         scene->draw(geometry.selectionPath, geometry.sceneTime, geometry.overrides.get(), flipNormals);
         return SceneDrawResult::Drawn;
-    }
-    catch (const std::exception& error)
-    {
+    } catch (const std::exception& error) {
         ReportOnce(key, error.what());
-    }
-    catch (const char* message)
-    {
+    } catch (const char* message) {
         ReportOnce(key, message);
-    }
-    catch (...)
-    {
+    } catch (...) {
         ReportOnce(key, "unknown error");
     }
     return SceneDrawResult::Failed;

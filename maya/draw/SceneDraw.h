@@ -11,9 +11,9 @@ namespace Vantrel
 
 enum class SceneDrawResult
 {
-    Drawn,      // the scene drew
-    NoScene,    // the scene cache holds nothing under the key
-    Failed      // the scene is unusable or raised while drawing
+    Drawn,   // the scene drew
+    NoScene, // the scene cache holds nothing under the key
+    Failed   // the scene is unusable or raised while drawing
 };
 
 // Draws the scene under key with the holder's selection path, scene time and

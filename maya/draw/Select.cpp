@@ -19,9 +19,7 @@ void Select::draw(const VantrelGeometry& geometry, const std::string& key, unsig
     drawWith([&]() { DrawCachedScene(key, geometry, false); }, triangles);
 }
 
-GLPickingSelect::GLPickingSelect(const MSelectInfo& selectInfo) : Select(selectInfo)
-{
-}
+GLPickingSelect::GLPickingSelect(const MSelectInfo& selectInfo) : Select(selectInfo) {}
 
 void GLPickingSelect::drawWith(const std::function<void()>& drawer, unsigned int entries)
 {
@@ -39,12 +37,10 @@ void GLPickingSelect::drawWith(const std::function<void()>& drawer, unsigned int
     const MGLint hits = view.endSelect();
     // Records: name count, minimum depth, maximum depth, the names.
     size_t at = 0;
-    for (MGLint h = 0; h < hits && at + 3 <= buffer.size(); ++h)
-    {
+    for (MGLint h = 0; h < hits && at + 3 <= buffer.size(); ++h) {
         const MGLuint names = buffer[at];
         const MGLuint nearest = buffer[at + 1];
-        if (names > 0)
-        {
+        if (names > 0) {
             const float depth = static_cast<float>(static_cast<double>(nearest) / 4294967296.0);
             m_minDepth = std::min(m_minDepth, depth);
         }
@@ -110,8 +106,8 @@ void RasterSelect::finish()
     glGetIntegerv(GL_READ_BUFFER, &readBuffer);
     glReadBuffer(GL_BACK);
     glReadPixels(static_cast<GLint>(m_viewport[0]), static_cast<GLint>(m_viewport[1]),
-                 static_cast<GLsizei>(m_patch[0]), static_cast<GLsizei>(m_patch[1]), GL_DEPTH_COMPONENT, GL_FLOAT,
-                 depths);
+                 static_cast<GLsizei>(m_patch[0]), static_cast<GLsizei>(m_patch[1]), GL_DEPTH_COMPONENT,
+                 GL_FLOAT, depths);
     glReadBuffer(static_cast<GLenum>(readBuffer));
     for (unsigned int i = 0; i < m_patch[0] * m_patch[1]; ++i)
         if (depths[i] < 1.0f)

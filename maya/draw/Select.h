@@ -22,7 +22,8 @@ public:
     Select(const Select&) = delete;
     Select& operator=(const Select&) = delete;
 
-    virtual void drawAlternative(const VantrelGeometry& geometry, const std::string& key, unsigned int triangles) = 0;
+    virtual void drawAlternative(const VantrelGeometry& geometry, const std::string& key,
+                                 unsigned int triangles) = 0;
     // Draws the scene under key (triangles tells how much it holds).
     virtual void draw(const VantrelGeometry& geometry, const std::string& key, unsigned int triangles);
     // Draws whatever drawer draws as the thing tested (sized for `entries`
@@ -55,7 +56,8 @@ class RasterSelect : public Select
 public:
     explicit RasterSelect(const MSelectInfo& selectInfo);
     ~RasterSelect() override;
-    void drawAlternative(const VantrelGeometry& geometry, const std::string& key, unsigned int triangles) override
+    void drawAlternative(const VantrelGeometry& geometry, const std::string& key,
+                         unsigned int triangles) override
     {
         draw(geometry, key, triangles);
     }

@@ -9,7 +9,8 @@
 namespace Vantrel
 {
 
-bool ShapePassesFilters(const Alembic::Abc::IObject& object, double time, const DrawState& state, bool visible)
+bool ShapePassesFilters(const Alembic::Abc::IObject& object, double time, const DrawState& state,
+                        bool visible)
 {
     if (!IsObjectDrawn(object, time, state.overrides, visible))
         return false;
@@ -21,8 +22,7 @@ bool ShapePassesFilters(const Alembic::Abc::IObject& object, double time, const 
 MColor ShaderColorFor(const std::string& fullName, const DrawState& state)
 {
     MColor color(0.7f, 0.7f, 0.7f, 1.0f);
-    for (const auto& entry : state.shaderColors)
-    {
+    for (const auto& entry : state.shaderColors) {
         const std::string& key = entry.first;
         const bool matches = key.find('/') != std::string::npos ? fullName.find(key) != std::string::npos
                                                                 : MatchPattern(fullName, key);

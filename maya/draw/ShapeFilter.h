@@ -13,7 +13,8 @@ namespace Vantrel
 
 // The overrides draw the object at time (visible: the drawable's own
 // visibility test) and the selection path, when there is one, holds it.
-bool ShapePassesFilters(const Alembic::Abc::IObject& object, double time, const DrawState& state, bool visible);
+bool ShapePassesFilters(const Alembic::Abc::IObject& object, double time, const DrawState& state,
+                        bool visible);
 
 // The viewport colour of a shape: (0.7, 0.7, 0.7) unless a key matches its
 // full name ("/" keys as substrings, others as wildcard patterns); keys are

@@ -50,8 +50,7 @@ public:
 bool ReadPoint(const MFnDependencyNode& node, const char* name, MPoint& point)
 {
     double values[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         MStatus status;
         const MPlug plug = node.findPlug(MString(name) + MString(std::to_string(i).c_str()), true, &status);
         if (status != MStatus::kSuccess || plug.isNull())
@@ -70,7 +69,8 @@ void DrawHolderBox(const VantrelOverride::UserData& data)
 
 } // namespace
 
-VantrelOverride::VantrelOverride(const MObject& obj) : MHWRender::MPxDrawOverride(obj, VantrelOverride::draw, true)
+VantrelOverride::VantrelOverride(const MObject& obj)
+    : MHWRender::MPxDrawOverride(obj, VantrelOverride::draw, true)
 {
 }
 
@@ -113,11 +113,11 @@ MBoundingBox VantrelOverride::boundingBox(const MDagPath& objPath, const MDagPat
 }
 
 MHWRender::MUserData* VantrelOverride::prepareForDraw(const MDagPath& objPath, const MDagPath&,
-                                                      const MHWRender::MFrameContext&, MHWRender::MUserData* oldData)
+                                                      const MHWRender::MFrameContext&,
+                                                      MHWRender::MUserData* oldData)
 {
     UserData* data = dynamic_cast<UserData*>(oldData);
-    if (!data)
-    {
+    if (!data) {
         MStatus status;
         const MFnDependencyNode node(objPath.node(), &status);
         if (status != MStatus::kSuccess)
@@ -131,8 +131,9 @@ MHWRender::MUserData* VantrelOverride::prepareForDraw(const MDagPath& objPath, c
     data->b = color.b;
     MStatus status;
     const MHWRender::DisplayStatus display = MHWRender::MGeometryUtilities::displayStatus(objPath, &status);
-    data->selected = status == MStatus::kSuccess &&
-                     (display == MHWRender::kActive || display == MHWRender::kHilite || display == MHWRender::kLead);
+    data->selected =
+        status == MStatus::kSuccess &&
+        (display == MHWRender::kActive || display == MHWRender::kHilite || display == MHWRender::kLead);
     return data;
 }
 
@@ -167,8 +168,7 @@ void VantrelOverride::draw(const MHWRender::MDrawContext& context, const MHWRend
     // Extended mode shows the box whether or not the holder is selected;
     // the scene joins it once the holder is selected.
     if (geometry->boundingBoxExtendedMode || !geometry->selectionPath.empty() || boxStyle ||
-        !Vantrel::HasUsableScene(key))
-    {
+        !Vantrel::HasUsableScene(key)) {
         DrawHolderBox(*data);
         boxDrawn = true;
     }
@@ -181,15 +181,13 @@ void VantrelOverride::draw(const MHWRender::MDrawContext& context, const MHWRend
             failed = true;
     };
 
-    if ((style & MHWRender::MFrameContext::kWireFrame) || data->selected)
-    {
+    if ((style & MHWRender::MFrameContext::kWireFrame) || data->selected) {
         glColor3f(data->r, data->g, data->b);
         glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
         drawScene(false);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     }
-    if (style & MHWRender::MFrameContext::kGouraudShaded)
-    {
+    if (style & MHWRender::MFrameContext::kGouraudShaded) {
         glPushMatrix();
         const bool lit = SetupViewportLights(context);
         glPopMatrix();

@@ -17,7 +17,7 @@ public:
     {
     public:
         UserData() : MHWRender::MUserData(false) {}
-        blvVantrel* holder = nullptr;   // none when the node is no holder
+        blvVantrel* holder = nullptr; // none when the node is no holder
         float r = 1.0f, g = 1.0f, b = 1.0f;
         bool selected = false;
     };

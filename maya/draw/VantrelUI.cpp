@@ -1,8 +1,8 @@
 #include "draw/VantrelUI.h"
 
 #include "draw/DashedBox.h"
-#include "draw/Select.h"
 #include "draw/SceneDraw.h"
+#include "draw/Select.h"
 #include "node/blvVantrel.h"
 #include "scene/DisplayLists.h"
 #include "scene/GLDeletionQueue.h"
@@ -46,14 +46,24 @@ bool SameBox(const MBoundingBox& a, const MBoundingBox& b)
 
 void SetStatusColor(MDrawRequest& request, M3dView::DisplayStatus status)
 {
-    switch (status)
-    {
-    case M3dView::kActive: request.setColor(15, M3dView::kActiveColors); break;
-    case M3dView::kDormant: request.setColor(4, M3dView::kDormantColors); break;
-    case M3dView::kHilite: request.setColor(17, M3dView::kActiveColors); break;
-    case M3dView::kLead: request.setColor(18, M3dView::kActiveColors); break;
-    case M3dView::kActiveAffected: request.setColor(8, M3dView::kActiveColors); break;
-    default: break;
+    switch (status) {
+    case M3dView::kActive:
+        request.setColor(15, M3dView::kActiveColors);
+        break;
+    case M3dView::kDormant:
+        request.setColor(4, M3dView::kDormantColors);
+        break;
+    case M3dView::kHilite:
+        request.setColor(17, M3dView::kActiveColors);
+        break;
+    case M3dView::kLead:
+        request.setColor(18, M3dView::kActiveColors);
+        break;
+    case M3dView::kActiveAffected:
+        request.setColor(8, M3dView::kActiveColors);
+        break;
+    default:
+        break;
     }
 }
 
@@ -79,7 +89,8 @@ void* CVantrelUI::creator()
 
 bool CVantrelUI::IsSelectedStatus(int displayStatus)
 {
-    return displayStatus == M3dView::kActive || displayStatus == M3dView::kHilite || displayStatus == M3dView::kLead;
+    return displayStatus == M3dView::kActive || displayStatus == M3dView::kHilite ||
+           displayStatus == M3dView::kLead;
 }
 
 blvVantrel* CVantrelUI::holder() const
@@ -113,8 +124,7 @@ void CVantrelUI::shadedRequests(MDrawRequest& request, const MDrawInfo& info, MD
     bool transparent = false;
     if (material.getHasTransparency(transparent) == MStatus::kSuccess && transparent)
         request.setIsTransparent(true);
-    if (IsSelectedStatus(info.displayStatus()))
-    {
+    if (IsSelectedStatus(info.displayStatus())) {
         MDrawRequest wire = info.getPrototype(*this);
         wire.setDrawData(data);
         SetStatusColor(wire, info.displayStatus());
@@ -143,8 +153,7 @@ void CVantrelUI::getDrawRequests(const MDrawInfo& info, bool, MDrawRequestQueue&
     request.setDrawData(data);
     if (!info.objectDisplayStatus(M3dView::kDisplayMeshes))
         return;
-    switch (info.displayStyle())
-    {
+    switch (info.displayStyle()) {
     case M3dView::kBoundingBox:
         boundingBoxRequest(request, info);
         requests.add(request);
@@ -185,14 +194,12 @@ void CVantrelUI::callBoxList(const std::string& key, bool dirty) const
     CompiledBox& compiled = CompiledBoxes()[key];
     const bool current = found != lists.end() && found->second > 0 && compiled.list == found->second &&
                          SameBox(compiled.box, box);
-    if (!current || dirty)
-    {
+    if (!current || dirty) {
         if (found != lists.end() && found->second > 0)
             Vantrel::QueueDisplayListDeletion(static_cast<unsigned int>(found->second));
         Vantrel::DrainGLDeletionQueue();
         const GLuint list = glGenLists(1);
-        if (list == 0)
-        {
+        if (list == 0) {
             lists.erase(key);
             CompiledBoxes().erase(key);
             drawBoundingBox();
@@ -228,8 +235,7 @@ bool CVantrelUI::drawShaded(const std::string& key, const VantrelGeometry& geome
         if (Vantrel::DrawCachedScene(key, geometry, flip) != Vantrel::SceneDrawResult::Drawn)
             drawn = false;
     };
-    if (!culling && twoSided)
-    {
+    if (!culling && twoSided) {
         glEnable(GL_CULL_FACE);
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
         glCullFace(GL_FRONT);
@@ -238,9 +244,7 @@ bool CVantrelUI::drawShaded(const std::string& key, const VantrelGeometry& geome
         scene(false);
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1);
         glDisable(GL_CULL_FACE);
-    }
-    else
-    {
+    } else {
         scene(true);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -267,14 +271,11 @@ void CVantrelUI::draw(const MDrawRequest& request, M3dView& view) const
     // Extended mode shows the box, selected or not; the scene only once selected.
     if (token == kBoundingBoxToken || geometry->boundingBoxExtendedMode || !geometry->selectionPath.empty())
         callBoxList(key, wasDirty);
-    if (!boxOnly)
-    {
+    if (!boxOnly) {
         const bool usable = Vantrel::HasUsableScene(key);
-        if (token == kWireframeToken || token == kSelectedWireframeToken)
-        {
+        if (token == kWireframeToken || token == kSelectedWireframeToken) {
             bool drawn = false;
-            if (usable)
-            {
+            if (usable) {
                 glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
                 glPushMatrix();
                 drawn = Vantrel::DrawCachedScene(key, *geometry, false) == Vantrel::SceneDrawResult::Drawn;
@@ -283,9 +284,7 @@ void CVantrelUI::draw(const MDrawRequest& request, M3dView& view) const
             }
             if (!drawn)
                 drawBoundingBox();
-        }
-        else if (token == kGouraudToken || token == kFlatToken)
-        {
+        } else if (token == kGouraudToken || token == kFlatToken) {
             if (!usable || !drawShaded(key, *geometry))
                 drawBoundingBox();
         }
@@ -305,8 +304,7 @@ bool CVantrelUI::select(MSelectInfo& selectInfo, MSelectionList& selectionList, 
     MSelectionMask mask("Vantrel");
     if (!selectInfo.selectable(mask))
         return false;
-    if (selectInfo.displayStyle() == M3dView::kBoundingBox || !selectInfo.singleSelection())
-    {
+    if (selectInfo.displayStyle() == M3dView::kBoundingBox || !selectInfo.singleSelection()) {
         MSelectionList item;
         item.add(selectInfo.selectPath());
         selectInfo.addSelection(item, MPoint(0, 0, 0, 1), selectionList, points, mask, false);
@@ -318,8 +316,7 @@ bool CVantrelUI::select(MSelectInfo& selectInfo, MSelectionList& selectionList, 
         return false;
     const std::string key = geometry->cacheKey;
     float depth = 2.0f;
-    if (!Vantrel::HasUsableScene(key))
-    {
+    if (!Vantrel::HasUsableScene(key)) {
         // A scene that failed to open cannot be hit; a holder without any
         // scene is tested against the box it shows.
         if (Vantrel::SceneCache::count(key) != 0)
@@ -328,9 +325,7 @@ bool CVantrelUI::select(MSelectInfo& selectInfo, MSelectionList& selectionList, 
         picking.drawWith([&]() { drawBoundingBox(); }, 12);
         picking.finish();
         depth = picking.minDepth();
-    }
-    else
-    {
+    } else {
         const unsigned int triangles = Vantrel::SceneTriangleCount(key);
         if (triangles == 0)
             return false;
@@ -364,8 +359,7 @@ MPoint CVantrelUI::selectionPoint(MSelectInfo& selectInfo, float depth) const
     view.getCamera(cameraPath);
     MStatus status;
     const MFnCamera camera(cameraPath, &status);
-    if (status == MStatus::kSuccess && !camera.isOrtho())
-    {
+    if (status == MStatus::kSuccess && !camera.isOrtho()) {
         const double n = camera.nearClippingPlane(), f = camera.farClippingPlane();
         const double denominator = f - (f - n) * depth;
         if (denominator != 0.0)

@@ -32,13 +32,16 @@ public:
     CVantrelUI() = default;
     ~CVantrelUI() override = default;
 
-    void getDrawRequests(const MDrawInfo& info, bool objectAndActiveOnly, MDrawRequestQueue& requests) override;
+    void getDrawRequests(const MDrawInfo& info, bool objectAndActiveOnly,
+                         MDrawRequestQueue& requests) override;
     void draw(const MDrawRequest& request, M3dView& view) const override;
-    bool select(MSelectInfo& selectInfo, MSelectionList& selectionList, MPointArray& worldSpaceSelectPts) const override;
+    bool select(MSelectInfo& selectInfo, MSelectionList& selectionList,
+                MPointArray& worldSpaceSelectPts) const override;
 
     void boundingBoxRequest(MDrawRequest& request, const MDrawInfo& info) const;
     void wireframeRequest(MDrawRequest& request, const MDrawInfo& info) const;
-    void shadedRequests(MDrawRequest& request, const MDrawInfo& info, MDrawRequestQueue& queue, MDrawData& data);
+    void shadedRequests(MDrawRequest& request, const MDrawInfo& info, MDrawRequestQueue& queue,
+                        MDrawData& data);
     void drawBoundingBox() const;
     // Draws the scene shaded; false when it could not draw.
     bool drawShaded(const std::string& key, const VantrelGeometry& geometry) const;

@@ -18,7 +18,8 @@ const unsigned int kMaxLights = 8;
 unsigned int LightCount(const MHWRender::MDrawContext& context, bool& ok)
 {
     MStatus status;
-    const unsigned int count = context.numberOfActiveLights(MHWRender::MDrawContext::kFilteredToLightLimit, &status);
+    const unsigned int count =
+        context.numberOfActiveLights(MHWRender::MDrawContext::kFilteredToLightLimit, &status);
     ok = status == MStatus::kSuccess;
     return ok ? std::min(count, kMaxLights) : 0;
 }
@@ -47,46 +48,38 @@ bool SetupViewportLights(const MHWRender::MDrawContext& context)
     glLightModelfv(GL_LIGHT_MODEL_AMBIENT, black);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0);
 
-    for (unsigned int i = 0; i < count; ++i)
-    {
+    for (unsigned int i = 0; i < count; ++i) {
         const GLenum light = GL_LIGHT0 + i;
         MFloatPointArray positions;
         MFloatVector direction;
         float intensity = 0.0f;
         MColor color;
         bool hasDirection = false, hasPosition = false;
-        if (context.getLightInformation(i, positions, direction, intensity, color, hasDirection, hasPosition) !=
-            MStatus::kSuccess)
+        if (context.getLightInformation(i, positions, direction, intensity, color, hasDirection,
+                                        hasPosition) != MStatus::kSuccess)
             return false;
         const GLfloat c[] = {color.r * intensity, color.g * intensity, color.b * intensity, 1.0f};
         const bool positioned = hasPosition && positions.length() > 0;
         GLfloat position[] = {0, 0, 0, 1};
-        if (positioned)
-        {
+        if (positioned) {
             position[0] = positions[0].x;
             position[1] = positions[0].y;
             position[2] = positions[0].z;
         }
         GLfloat cutoff = 180.0f;
-        if (!hasDirection && !hasPosition)
-        {
+        if (!hasDirection && !hasPosition) {
             glLightfv(light, GL_AMBIENT, c);
             glLightfv(light, GL_DIFFUSE, black);
-        }
-        else
-        {
+        } else {
             glLightfv(light, GL_AMBIENT, black);
             glLightfv(light, GL_DIFFUSE, c);
         }
-        if (hasDirection && !hasPosition)
-        {
+        if (hasDirection && !hasPosition) {
             position[0] = -direction.x;
             position[1] = -direction.y;
             position[2] = -direction.z;
             position[3] = 0.0f;
-        }
-        else if (hasDirection && hasPosition)
-        {
+        } else if (hasDirection && hasPosition) {
             const GLfloat spot[] = {direction.x, direction.y, direction.z};
             glLightfv(light, GL_SPOT_DIRECTION, spot);
             glLightf(light, GL_SPOT_EXPONENT, 0.0f);
@@ -107,8 +100,7 @@ void ResetViewportLights(const MHWRender::MDrawContext& context)
         return;
     const GLfloat black[] = {0, 0, 0, 1}, white[] = {1, 1, 1, 1};
     const GLfloat position[] = {0, 0, 1, 0}, spot[] = {0, 0, -1};
-    for (unsigned int i = 0; i < count; ++i)
-    {
+    for (unsigned int i = 0; i < count; ++i) {
         const GLenum light = GL_LIGHT0 + i;
         glDisable(light);
         glLightfv(light, GL_AMBIENT, black);

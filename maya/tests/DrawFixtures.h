@@ -40,7 +40,7 @@ struct MeshData
     std::vector<V3f> positions;
     std::vector<int32_t> counts;
     std::vector<int32_t> indices;
-    std::vector<N3f> normals;           // per point when not empty
+    std::vector<N3f> normals; // per point when not empty
     GeometryScope normalScope = kVertexScope;
 };
 
@@ -63,8 +63,7 @@ inline MeshData Grid(int n, float x0, float y0, float x1, float y1, float z = 0.
         for (int i = 0; i <= n; ++i)
             d.positions.push_back(V3f(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * j / n, z));
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i)
-        {
+        for (int i = 0; i < n; ++i) {
             const int a = j * (n + 1) + i;
             d.counts.push_back(4);
             d.indices.insert(d.indices.end(), {a, a + n + 1, a + n + 2, a + 1});
@@ -81,14 +80,14 @@ inline OPolyMesh WriteMesh(Alembic::Abc::OObject parent, const std::string& name
                            const std::vector<MeshData>& samples, uint32_t timeSampling = 0)
 {
     OPolyMesh mesh(parent, name, timeSampling);
-    for (const MeshData& d : samples)
-    {
+    for (const MeshData& d : samples) {
         OPolyMeshSchema::Sample sample;
         sample.setPositions(P3fArraySample(d.positions.data(), d.positions.size()));
         sample.setFaceCounts(Int32ArraySample(d.counts.data(), d.counts.size()));
         sample.setFaceIndices(Int32ArraySample(d.indices.data(), d.indices.size()));
         if (!d.normals.empty())
-            sample.setNormals(ON3fGeomParam::Sample(N3fArraySample(d.normals.data(), d.normals.size()), d.normalScope));
+            sample.setNormals(
+                ON3fGeomParam::Sample(N3fArraySample(d.normals.data(), d.normals.size()), d.normalScope));
         mesh.getSchema().set(sample);
     }
     return mesh;
@@ -98,13 +97,11 @@ inline OXform WriteXform(Alembic::Abc::OObject parent, const std::string& name,
                          const std::vector<M44d>& matrices = {}, uint32_t timeSampling = 0)
 {
     OXform xform(parent, name, timeSampling);
-    if (matrices.empty())
-    {
+    if (matrices.empty()) {
         XformSample sample;
         xform.getSchema().set(sample);
     }
-    for (const M44d& m : matrices)
-    {
+    for (const M44d& m : matrices) {
         XformSample sample;
         sample.setMatrix(m);
         xform.getSchema().set(sample);
@@ -123,18 +120,18 @@ inline OPoints WritePoints(Alembic::Abc::OObject parent, const std::string& name
                            const std::vector<std::vector<V3f>>& samples, uint32_t timeSampling = 0)
 {
     OPoints points(parent, name, timeSampling);
-    for (const std::vector<V3f>& p : samples)
-    {
+    for (const std::vector<V3f>& p : samples) {
         std::vector<uint64_t> ids(p.size());
         for (size_t i = 0; i < ids.size(); ++i)
             ids[i] = i;
-        points.getSchema().set(
-            OPointsSchema::Sample(P3fArraySample(p.data(), p.size()), UInt64ArraySample(ids.data(), ids.size())));
+        points.getSchema().set(OPointsSchema::Sample(P3fArraySample(p.data(), p.size()),
+                                                     UInt64ArraySample(ids.data(), ids.size())));
     }
     return points;
 }
 
-inline OCurves WriteCurves(Alembic::Abc::OObject parent, const std::string& name, const std::vector<V3f>& points)
+inline OCurves WriteCurves(Alembic::Abc::OObject parent, const std::string& name,
+                           const std::vector<V3f>& points)
 {
     OCurves curves(parent, name);
     const std::vector<int32_t> counts = {static_cast<int32_t>(points.size())};
@@ -153,7 +150,8 @@ void WriteTags(SHAPE& shape, const std::string& text, GeometryScope scope = kCon
     param.set(OStringGeomParam::Sample(StringArraySample(values, 1), scope));
 }
 
-inline void WriteVisibility(Alembic::Abc::OObject object, const std::vector<int8_t>& values, uint32_t sampling = 0)
+inline void WriteVisibility(Alembic::Abc::OObject object, const std::vector<int8_t>& values,
+                            uint32_t sampling = 0)
 {
     OVisibilityProperty visible = CreateVisibilityProperty(object, sampling);
     for (int8_t v : values)
@@ -185,8 +183,8 @@ inline bool StartOffscreen(int size = 64)
     return true;
 }
 
-#define REQUIRE_OFFSCREEN(size)                                                                           \
-    if (!drawtest::StartOffscreen(size))                                                                  \
+#define REQUIRE_OFFSCREEN(size)                                                                              \
+    if (!drawtest::StartOffscreen(size))                                                                     \
     GTEST_SKIP() << "no offscreen OpenGL context: " << mayatest::offscreenGLError()
 
 // Pixels whose red, green or blue exceed threshold.
@@ -214,8 +212,7 @@ inline bool Lit(const std::vector<uint8_t>& rgba, int x, int y, int threshold = 
 inline GLenum TakeGLError()
 {
     GLenum first = GL_NO_ERROR;
-    for (int i = 0; i < 16; ++i)
-    {
+    for (int i = 0; i < 16; ++i) {
         const GLenum e = glGetError();
         if (e == GL_NO_ERROR)
             break;

@@ -47,8 +47,7 @@ std::shared_ptr<N3fArraySample> Normals(const std::vector<N3f>& n)
     return std::make_shared<N3fArraySample>(n.data(), n.size());
 }
 
-template <class T>
-std::vector<T> ReadBuffer(GLenum target, unsigned int name, size_t count)
+template <class T> std::vector<T> ReadBuffer(GLenum target, unsigned int name, size_t count)
 {
     std::vector<T> values(count);
     glBindBuffer(target, name);
@@ -75,7 +74,8 @@ TEST(DrawHelpersNoTable, NothingIsBuiltWithoutATableAndEverythingOnceThereIsOne)
         WriteMesh(archive.getTop(), "m", {Quad(-0.5f, -0.5f, 0.5f, 0.5f)});
     }
     const Alembic::Abc::IArchive archive = OpenArchive(path);
-    const auto root = std::make_shared<Vantrel::IObjectDrw>(archive.getTop(), false, std::vector<std::string>());
+    const auto root =
+        std::make_shared<Vantrel::IObjectDrw>(archive.getTop(), false, std::vector<std::string>());
     root->setTime(0.0);
 
     mayatest::setHardwareRendererAvailable(false);
@@ -83,7 +83,8 @@ TEST(DrawHelpersNoTable, NothingIsBuiltWithoutATableAndEverythingOnceThereIsOne)
     EXPECT_EQ(LitPixels(ReadAll()), 0);
     MeshHelper helper;
     const MeshData q = Quad(0, 0, 1, 1);
-    helper.update(Positions(q.positions), nullptr, nullptr, Ints(q.indices), Ints(q.counts), Imath::Box3d(), 0.0);
+    helper.update(Positions(q.positions), nullptr, nullptr, Ints(q.indices), Ints(q.counts), Imath::Box3d(),
+                  0.0);
     EXPECT_EQ(helper.buffers().vertexBuffer(), 0u) << "no table: nothing uploaded";
 
     mayatest::setHardwareRendererAvailable(true);
@@ -114,33 +115,50 @@ TEST(DrawHelpersMesh, TriangulationTableWithItsMessages)
         {"quad", {4}, {0, 1, 2, 3}, {0, 1, 2, 0, 2, 3}, "", ""},
         {"pentagon", {5}, {0, 1, 2, 3, 4}, {0, 1, 2, 0, 2, 3, 0, 3, 4}, "", ""},
         {"small faces", {0, 1, 2, 3}, {5, 4, 3, 0, 1, 2}, {0, 1, 2}, "", ""},
-        {"counts beyond the indices", {3, 4}, {0, 1, 2, 3, 4}, {0, 1, 2},
+        {"counts beyond the indices",
+         {3, 4},
+         {0, 1, 2, 3, 4},
+         {0, 1, 2},
          "Mesh update quitting on face: 1 because of wonky numbers, faceIndexBegin = 3, faceIndexEnd = 7, "
          "numIndices = 5, count = 4\n",
          ""},
-        {"negative count", {3, -1, 3}, {0, 1, 2, 3, 4, 5}, {0, 1, 2},
+        {"negative count",
+         {3, -1, 3},
+         {0, 1, 2, 3, 4, 5},
+         {0, 1, 2},
          "Mesh update quitting on face: 1 because of wonky numbers, faceIndexBegin = 3, "
          "faceIndexEnd = 2, numIndices = 6, count = 18446744073709551615\n",
          ""},
-        {"negative point index", {3, 3, 3}, {0, 1, 2, 3, -4, 5, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, "",
-         "Mesh update quitting on face: 1 because of bad indices, indexIndex = 4, vertexIndex = -4, numPoints = 6\n"},
-        {"point index past the points", {4, 3}, {0, 6, 1, 2, 1, 2, 3}, {1, 2, 3}, "",
-         "Mesh update quitting on face: 0 because of bad indices, indexIndex = 1, vertexIndex = 6, numPoints = 6\n"},
+        {"negative point index",
+         {3, 3, 3},
+         {0, 1, 2, 3, -4, 5, 3, 4, 5},
+         {0, 1, 2, 3, 4, 5},
+         "",
+         "Mesh update quitting on face: 1 because of bad indices, indexIndex = 4, vertexIndex = -4, "
+         "numPoints = 6\n"},
+        {"point index past the points",
+         {4, 3},
+         {0, 6, 1, 2, 1, 2, 3},
+         {1, 2, 3},
+         "",
+         "Mesh update quitting on face: 0 because of bad indices, indexIndex = 1, vertexIndex = 6, numPoints "
+         "= 6\n"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         MeshHelper helper;
         testing::internal::CaptureStderr();
         testing::internal::CaptureStdout();
-        helper.update(Positions(points), nullptr, nullptr, Ints(c.indices), Ints(c.counts), Imath::Box3d(), 0.0);
+        helper.update(Positions(points), nullptr, nullptr, Ints(c.indices), Ints(c.counts), Imath::Box3d(),
+                      0.0);
         const std::string out = testing::internal::GetCapturedStdout();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.err) << c.name;
         EXPECT_EQ(out, c.out) << c.name;
         EXPECT_EQ(helper.triangles(), c.triangles) << c.name;
         EXPECT_TRUE(helper.valid()) << c.name;
         EXPECT_EQ(helper.buffers().indexCount(), c.triangles.size()) << c.name;
-        EXPECT_EQ(ReadBuffer<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, helper.buffers().indexBuffer(), c.triangles.size()),
-                  c.triangles)
+        EXPECT_EQ(
+            ReadBuffer<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, helper.buffers().indexBuffer(), c.triangles.size()),
+            c.triangles)
             << c.name;
     }
     EXPECT_EQ(TakeGLError(), GLenum(GL_NO_ERROR));
@@ -166,8 +184,7 @@ TEST(DrawHelpersMesh, MissingOrEmptyArraysLeaveTheHelperInvalid)
         {Positions(points), Ints(empty), Ints(indices),
          "Mesh update quitting because bad arrays, numFaces = 0, numIndices = 4, numPoints = 4\n"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         MeshHelper helper;
         testing::internal::CaptureStderr();
         helper.update(c.positions, nullptr, nullptr, c.indices, c.counts, Imath::Box3d(), 0.0);
@@ -178,7 +195,8 @@ TEST(DrawHelpersMesh, MissingOrEmptyArraysLeaveTheHelperInvalid)
     Vantrel::PointsHelper points0;
     testing::internal::CaptureStderr();
     points0.update(Positions(none), Imath::Box3d());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Point update quitting because bad arrays, numPoints = 0\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Point update quitting because bad arrays, numPoints = 0\n");
     EXPECT_FALSE(points0.valid());
     testing::internal::CaptureStderr();
     points0.update(nullptr, Imath::Box3d());
@@ -207,10 +225,11 @@ TEST(DrawHelpersMesh, ComputedNormalsWeighAreaAndLeaveUnusedPointsZero)
     EXPECT_NEAR(n[0].x, shared.x, 1e-6);
     EXPECT_NEAR(n[0].z, shared.z, 1e-6);
     EXPECT_EQ(n[5], V3f(0, 0, 0));
-    const std::vector<float> uploaded = ReadBuffer<float>(GL_ARRAY_BUFFER, helper.buffers().normalBuffer(), 18);
-    const std::vector<float> flipped = ReadBuffer<float>(GL_ARRAY_BUFFER, helper.buffers().flippedNormalBuffer(), 18);
-    for (int i = 0; i < 18; ++i)
-    {
+    const std::vector<float> uploaded =
+        ReadBuffer<float>(GL_ARRAY_BUFFER, helper.buffers().normalBuffer(), 18);
+    const std::vector<float> flipped =
+        ReadBuffer<float>(GL_ARRAY_BUFFER, helper.buffers().flippedNormalBuffer(), 18);
+    for (int i = 0; i < 18; ++i) {
         EXPECT_FLOAT_EQ(uploaded[i], n[i / 3][i % 3]);
         EXPECT_FLOAT_EQ(flipped[i], -n[i / 3][i % 3]);
     }
@@ -223,7 +242,8 @@ TEST(DrawHelpersMesh, StoredNormalsOfOnePerPointAreUsedAndOthersReplaced)
     const std::vector<N3f> perPoint(4, N3f(0, 0, 1));
     const std::vector<N3f> tooFew(2, N3f(0, 0, 1));
     MeshHelper stored;
-    stored.update(Positions(q.positions), nullptr, Normals(perPoint), Ints(q.indices), Ints(q.counts), Imath::Box3d(), 0);
+    stored.update(Positions(q.positions), nullptr, Normals(perPoint), Ints(q.indices), Ints(q.counts),
+                  Imath::Box3d(), 0);
     EXPECT_TRUE(stored.computedNormals().empty());
     // Stored normals leave the face's front; they are turned to agree with
     // the winding, as computed normals do.
@@ -232,7 +252,8 @@ TEST(DrawHelpersMesh, StoredNormalsOfOnePerPointAreUsedAndOthersReplaced)
     EXPECT_FLOAT_EQ(ReadBuffer<float>(GL_ARRAY_BUFFER, stored.buffers().flippedNormalBuffer(), 12)[2], 1.0f);
 
     MeshHelper replaced;
-    replaced.update(Positions(q.positions), nullptr, Normals(tooFew), Ints(q.indices), Ints(q.counts), Imath::Box3d(), 0);
+    replaced.update(Positions(q.positions), nullptr, Normals(tooFew), Ints(q.indices), Ints(q.counts),
+                    Imath::Box3d(), 0);
     ASSERT_EQ(replaced.computedNormals().size(), 4u);
     EXPECT_NEAR(replaced.computedNormals()[0].z, -1.0f, 1e-6);
 }
@@ -247,18 +268,17 @@ TEST(DrawHelpersMesh, BlendingIsReadBackFromTheVertexBuffer)
     {
         double weight;
         const std::vector<V3f>* next;
-        float x0, y0;   // the first point
+        float x0, y0; // the first point
     };
     const Case cases[] = {
-        {0.25, &next.positions, 1.0f, 2.0f},  // a quarter of the way: (0,0) -> (4,8)
+        {0.25, &next.positions, 1.0f, 2.0f}, // a quarter of the way: (0,0) -> (4,8)
         {0.0, &next.positions, 0.0f, 0.0f},
-        {0.5, &fewer, 0.0f, 0.0f},            // another point count: the base positions
+        {0.5, &fewer, 0.0f, 0.0f}, // another point count: the base positions
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         MeshHelper helper;
-        helper.update(Positions(base.positions), Positions(*c.next), nullptr, Ints(base.indices), Ints(base.counts),
-                      Imath::Box3d(), c.weight);
+        helper.update(Positions(base.positions), Positions(*c.next), nullptr, Ints(base.indices),
+                      Ints(base.counts), Imath::Box3d(), c.weight);
         ASSERT_TRUE(helper.valid());
         const std::vector<float> v = ReadBuffer<float>(GL_ARRAY_BUFFER, helper.buffers().vertexBuffer(), 12);
         EXPECT_FLOAT_EQ(v[0], c.x0) << c.weight;
@@ -276,7 +296,7 @@ TEST(DrawHelpersFailures, EachUploadStepNamesWhatFailed)
     struct Case
     {
         const char* call;
-        int slot;   // 0 vertices, 1 normals, 2 flipped normals, 3 indices
+        int slot; // 0 vertices, 1 normals, 2 flipped normals, 3 indices
         std::string message;
     };
     const Case cases[] = {
@@ -288,23 +308,19 @@ TEST(DrawHelpersFailures, EachUploadStepNamesWhatFailed)
         {"glGenBuffersARB", 3, "Error: Unable to create index buffer"},
         {"glBufferDataARB", 3, "Error: Unable to upload index buffer data"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         ResetTable();
         Vantrel::GLBufferSet set;
         std::string thrown;
         mayatest::failGLCall(c.call, 1);
-        try
-        {
+        try {
             if (c.slot == 0)
                 set.setVertices(xyz);
             else if (c.slot == 3)
                 set.setIndices(indices, GL_TRIANGLES);
             else
                 set.setNormals(xyz, c.slot == 2);
-        }
-        catch (const char* message)
-        {
+        } catch (const char* message) {
             thrown = message;
         }
         EXPECT_EQ(thrown, c.message) << c.call << " " << c.slot;
@@ -318,7 +334,7 @@ TEST(DrawHelpersFailures, AnEarlierErrorIsNotTakenForAFailedUpload)
 {
     REQUIRE_OFFSCREEN(32);
     ResetTable();
-    glEnable(0x7fff);   // leaves GL_INVALID_ENUM behind
+    glEnable(0x7fff); // leaves GL_INVALID_ENUM behind
     const MeshData q = Quad(0, 0, 1, 1);
     MeshHelper helper;
     EXPECT_NO_THROW(helper.update(Positions(q.positions), nullptr, nullptr, Ints(q.indices), Ints(q.counts),
@@ -347,7 +363,8 @@ TEST(DrawHelpersFailures, AHelperWhoseUploadFailedIsInvalidAndItsShapeGivenUp)
         WriteMesh(archive.getTop(), "refused", {Quad(-0.5f, -0.5f, 0.5f, 0.5f)});
     }
     const Alembic::Abc::IArchive archive = OpenArchive(path);
-    const auto root = std::make_shared<Vantrel::IObjectDrw>(archive.getTop(), false, std::vector<std::string>());
+    const auto root =
+        std::make_shared<Vantrel::IObjectDrw>(archive.getTop(), false, std::vector<std::string>());
     root->setTime(0.0);
     mayatest::failGLCall("glBufferDataARB", 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -372,7 +389,7 @@ TEST(DrawHelpersBuffers, NormalsAreOnlyPointedAtBuffersThatExist)
     set.setIndices({0, 1, 2}, GL_TRIANGLES);
     set.setNormals({0, 0, 1, 0, 0, 1, 0, 0, 1}, false);
     mayatest::resetGLCallCounts();
-    set.draw(true);   // no flipped buffer
+    set.draw(true); // no flipped buffer
     EXPECT_EQ(mayatest::glCallCount("glNormalPointer"), 0);
     EXPECT_EQ(mayatest::glCallCount("glDrawElements"), 1);
     set.draw(false);
@@ -395,8 +412,8 @@ int ShadedCentre(const std::vector<N3f>& normals)
 {
     const MeshData q = Quad(-0.5f, -0.5f, 0.5f, 0.5f);
     MeshHelper helper;
-    helper.update(Positions(q.positions), nullptr, normals.empty() ? nullptr : Normals(normals), Ints(q.indices),
-                  Ints(q.counts), Imath::Box3d(), 0.0);
+    helper.update(Positions(q.positions), nullptr, normals.empty() ? nullptr : Normals(normals),
+                  Ints(q.indices), Ints(q.counts), Imath::Box3d(), 0.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glEnable(GL_LIGHTING);
@@ -429,7 +446,7 @@ TEST(DrawHelpersNormals, StoredAndComputedNormalsLightAlike)
     REQUIRE_OFFSCREEN(32);
     ResetTable();
     const int computed = ShadedCentre({});
-    const int stored = ShadedCentre(std::vector<N3f>(4, N3f(0, 0, 1)));   // out of the front, as written
+    const int stored = ShadedCentre(std::vector<N3f>(4, N3f(0, 0, 1))); // out of the front, as written
     EXPECT_GT(computed, 150) << "lit head on: 0.7 of white";
     EXPECT_NEAR(stored, computed, 2);
 }
@@ -448,12 +465,12 @@ TEST(DrawHelpersBuffers, BuffersOfDiscardedHelpersAreGivenBack)
         WriteMesh(archive.getTop(), "m", frames, ts);
     }
     const Alembic::Abc::IArchive archive = OpenArchive(path);
-    const auto root = std::make_shared<Vantrel::IObjectDrw>(archive.getTop(), false, std::vector<std::string>());
+    const auto root =
+        std::make_shared<Vantrel::IObjectDrw>(archive.getTop(), false, std::vector<std::string>());
     auto* mesh = dynamic_cast<Vantrel::IPolyMeshDrw*>(root->children().at(0).get());
     Vantrel::DrainGLDeletionQueue();
     std::vector<unsigned int> earlier;
-    for (int f = 1; f <= 10; ++f)
-    {
+    for (int f = 1; f <= 10; ++f) {
         // Playback: Maya's time moves every frame.
         MAnimControl::setCurrentTime(MTime(double(f)));
         root->setTime(f / 24.0);

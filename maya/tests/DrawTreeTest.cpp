@@ -41,8 +41,7 @@ std::string KindOf(const Vantrel::Drawable& d)
 std::string Describe(const IObjectDrw& d)
 {
     std::string text;
-    for (const DrawablePtr& child : d.children())
-    {
+    for (const DrawablePtr& child : d.children()) {
         const auto* object = dynamic_cast<const IObjectDrw*>(child.get());
         if (!text.empty())
             text += ",";
@@ -119,12 +118,11 @@ TEST(DrawTreeShapes, ObjectPathsDescendThroughTransformsOnly)
     const Case cases[] = {
         {{"group"}, true, "group:Xform[body:Mesh[],sparks:Points[],hair:Curves[]]", ""},
         {{"nothing"}, true, "", ""},
-        {{"grp"}, true, "", ""},                          // not a transform
-        {{"group", "body"}, true, "group:Xform[]", ""},   // a shape named by the path shows nothing
+        {{"grp"}, true, "", ""},                        // not a transform
+        {{"group", "body"}, true, "group:Xform[]", ""}, // a shape named by the path shows nothing
         {{"renderX"}, false, "", "skipping thisrenderX\n"},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         testing::internal::CaptureStdout();
         const auto root = Root(archive, c.path);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed) << c.path.front();
@@ -156,14 +154,14 @@ TEST(DrawTreeShapes, RenderTagsLeaveTransformsOutWithoutEverThrowing)
     };
     {
         Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
-        for (const Case& c : cases)
-        {
+        for (const Case& c : cases) {
             OXform x = WriteXform(archive.getTop(), c.name);
             WriteTags(x, c.text, c.scope);
             WriteMesh(x, "m", {Quad(0, 0, 1, 1)});
         }
         OXform empty = WriteXform(archive.getTop(), "emptySample");
-        OStringGeomParam param(empty.getSchema().getArbGeomParams(), "mtoa_constant_tags", false, kConstantScope, 1);
+        OStringGeomParam param(empty.getSchema().getArbGeomParams(), "mtoa_constant_tags", false,
+                               kConstantScope, 1);
         param.set(OStringGeomParam::Sample(StringArraySample(nullptr, 0), kConstantScope));
         OXform meshTagged = WriteXform(archive.getTop(), "meshTagged");
         OPolyMesh m = WriteMesh(meshTagged, "m", {Quad(0, 0, 1, 1)});
@@ -192,18 +190,17 @@ TEST(DrawTreeTime, InterpolationWeightTable)
         Alembic::Abc::index_t base, next;
     };
     const Case cases[] = {
-        {1.0, 3, 0.0, 0, 0},         // on a sample
-        {1.5, 3, 0.5, 0, 1},         // half way
-        {2.25, 3, 0.25, 1, 2},       // a quarter toward the next
-        {1.00005, 3, 0.0, 0, 0},     // within 1e-4 of the floor sample
-        {1.99995, 3, 0.0, 1, 1},     // within 1e-4 of the ceiling sample: that sample
-        {5.0, 3, 0.0, 2, 2},         // past the last sample
-        {0.0, 3, 0.0, 0, 0},         // before the first
-        {1.5, 1, 0.0, 0, 0},         // one sample
-        {1.5, 0, 0.0, 0, 0},         // none counts as one
+        {1.0, 3, 0.0, 0, 0},     // on a sample
+        {1.5, 3, 0.5, 0, 1},     // half way
+        {2.25, 3, 0.25, 1, 2},   // a quarter toward the next
+        {1.00005, 3, 0.0, 0, 0}, // within 1e-4 of the floor sample
+        {1.99995, 3, 0.0, 1, 1}, // within 1e-4 of the ceiling sample: that sample
+        {5.0, 3, 0.0, 2, 2},     // past the last sample
+        {0.0, 3, 0.0, 0, 0},     // before the first
+        {1.5, 1, 0.0, 0, 0},     // one sample
+        {1.5, 0, 0.0, 0, 0},     // none counts as one
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const Vantrel::SampleBlend b = Vantrel::InterpolationWeight(c.time, sampling, c.samples);
         EXPECT_NEAR(b.weight, c.weight, 1e-9) << c.time;
         EXPECT_EQ(b.base, c.base) << c.time;
@@ -221,7 +218,8 @@ std::string AnimatedArchive()
     const std::string path = TempFolder("tree") + "/animated.abc";
     Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
     const uint32_t ts = FrameSampling(archive);
-    OXform mover = WriteXform(archive.getTop(), "mover", {Translation(0, 0, 0), Translation(1, 0, 0), Translation(2, 0, 0)}, ts);
+    OXform mover = WriteXform(archive.getTop(), "mover",
+                              {Translation(0, 0, 0), Translation(1, 0, 0), Translation(2, 0, 0)}, ts);
     WriteMesh(mover, "grow", {Quad(0, 0, 1, 1), Quad(0, 0, 2, 2), Quad(0, 0, 3, 3)}, ts);
     WriteMesh(archive.getTop(), "still", {Quad(-1, -1, 0, 0)});
     return path;
@@ -247,8 +245,7 @@ TEST(DrawTreeTime, RangesAndBoundsFollowTheTime)
         {1, Imath::Box3d(Imath::V3d(-1, -1, 0), Imath::V3d(1, 1, 0))},   // back again: the cached box
         {2.5, Imath::Box3d(Imath::V3d(-1, -1, 0), Imath::V3d(5, 3, 0))}, // nearest sample: frame 3
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         root->setTime(c.frame / 24);
         const Imath::Box3d box = root->bounds();
         EXPECT_EQ(box.min, c.box.min) << c.frame;
@@ -294,15 +291,14 @@ TEST(DrawTreeFaults, AShapeHiddenForAWhileIsDrawnAgainAtItsOldTime)
     struct Step
     {
         double frame;
-        double mayaTime;   // Maya's current time: a change empties the caches
+        double mayaTime; // Maya's current time: a change empties the caches
         bool drawn;
     };
     const Step steps[] = {
-        {1, 1, true}, {2, 1, false}, {1, 1, true},    // hidden, then back without a time change
-        {2, 1, false}, {1, 7, true},                  // back after the caches were emptied
+        {1, 1, true},  {2, 1, false}, {1, 1, true}, // hidden, then back without a time change
+        {2, 1, false}, {1, 7, true},                // back after the caches were emptied
     };
-    for (const Step& s : steps)
-    {
+    for (const Step& s : steps) {
         MAnimControl::setCurrentTime(MTime(s.mayaTime));
         root->setTime(s.frame / 24);
         ClearAndDraw(*root);
@@ -318,7 +314,8 @@ TEST(DrawTreeFaults, EachTimeKeepsItsOwnSamplesUntilDrawn)
     {
         Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
         const uint32_t ts = FrameSampling(archive);
-        WriteMesh(archive.getTop(), "slide", {Quad(-0.9f, -0.5f, -0.5f, 0.5f), Quad(0.5f, -0.5f, 0.9f, 0.5f)}, ts);
+        WriteMesh(archive.getTop(), "slide", {Quad(-0.9f, -0.5f, -0.5f, 0.5f), Quad(0.5f, -0.5f, 0.9f, 0.5f)},
+                  ts);
     }
     const Alembic::Abc::IArchive archive = OpenArchive(path);
     const auto root = Root(archive);
@@ -356,8 +353,7 @@ TEST(DrawTreeFaults, TransformChainsDeeperThanTheMatrixStackDrawRight)
         Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
         Alembic::Abc::OObject parent = archive.getTop();
         std::vector<OXform> chain;
-        for (int i = 0; i < depth; ++i)
-        {
+        for (int i = 0; i < depth; ++i) {
             chain.push_back(WriteXform(parent, "level" + std::to_string(i), {Translation(0.02, 0, 0)}));
             parent = chain.back();
         }
@@ -431,7 +427,7 @@ TEST(DrawTreeColours, ShaderColoursByKeyOrderAndTheSelectionFilter)
         const char* name;
         std::map<std::string, MColor> colors;
         std::string selection;
-        int left[3], right[3];   // red, green, blue; -1: not drawn
+        int left[3], right[3]; // red, green, blue; -1: not drawn
     };
     const Case cases[] = {
         {"no colours: the current colour", {}, "", {255, 255, 255}, {255, 255, 255}},
@@ -445,8 +441,7 @@ TEST(DrawTreeColours, ShaderColoursByKeyOrderAndTheSelectionFilter)
         {"selection path", {}, "[\"/right\"]", {-1, -1, -1}, {255, 255, 255}},
         {"selection text that is no JSON", {}, "[\"/right\"", {-1, -1, -1}, {-1, -1, -1}},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         DrawState state;
         state.shaderColors = c.colors;
         state.selection = c.selection;
@@ -457,11 +452,13 @@ TEST(DrawTreeColours, ShaderColoursByKeyOrderAndTheSelectionFilter)
         if (c.left[0] < 0)
             EXPECT_FALSE(Lit(rgba, 16, 32)) << c.name;
         else
-            EXPECT_EQ((std::vector<int>{l.r, l.g, l.b}), (std::vector<int>{c.left[0], c.left[1], c.left[2]})) << c.name;
+            EXPECT_EQ((std::vector<int>{l.r, l.g, l.b}), (std::vector<int>{c.left[0], c.left[1], c.left[2]}))
+                << c.name;
         if (c.right[0] < 0)
             EXPECT_FALSE(Lit(rgba, 48, 32)) << c.name;
         else
-            EXPECT_EQ((std::vector<int>{r.r, r.g, r.b}), (std::vector<int>{c.right[0], c.right[1], c.right[2]}))
+            EXPECT_EQ((std::vector<int>{r.r, r.g, r.b}),
+                      (std::vector<int>{c.right[0], c.right[1], c.right[2]}))
                 << c.name;
     }
 }

@@ -28,19 +28,16 @@ MeshData Strip(int triangles, float x0, float y0, float x1, float y1)
 {
     MeshData d;
     const int quads = triangles / 2;
-    for (int i = 0; i <= quads; ++i)
-    {
+    for (int i = 0; i <= quads; ++i) {
         const float x = x0 + (x1 - x0) * i / quads;
         d.positions.push_back(V3f(x, y0, 0));
         d.positions.push_back(V3f(x, y1, 0));
     }
-    for (int i = 0; i < quads; ++i)
-    {
+    for (int i = 0; i < quads; ++i) {
         d.counts.push_back(4);
         d.indices.insert(d.indices.end(), {2 * i, 2 * i + 1, 2 * i + 3, 2 * i + 2});
     }
-    if (triangles % 2)
-    {
+    if (triangles % 2) {
         d.counts.push_back(3);
         d.indices.insert(d.indices.end(), {0, 1, 3});
     }
@@ -72,7 +69,7 @@ protected:
         mayatest::CameraSetup camera;
         camera.ortho = ortho;
         camera.orthoWidth = width;
-        camera.horizontalFieldOfView = 2.0 * std::atan(1.0 / 10.0);   // [-1, 1] at the origin
+        camera.horizontalFieldOfView = 2.0 * std::atan(1.0 / 10.0); // [-1, 1] at the origin
         view = mayatest::makeView(camera, 64, 64);
         mayatest::setActiveView(view);
     }
@@ -95,14 +92,14 @@ protected:
         return queue;
     }
 
-    std::vector<uint8_t> DrawStyle(M3dView::DisplayStyle style, M3dView::DisplayStatus status = M3dView::kDormant)
+    std::vector<uint8_t> DrawStyle(M3dView::DisplayStyle style,
+                                   M3dView::DisplayStatus status = M3dView::kDormant)
     {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glColor4f(1, 1, 1, 1);
         MDrawRequestQueue queue = Requests(style, status);
-        while (!queue.isEmpty())
-        {
+        while (!queue.isEmpty()) {
             MDrawRequest request = queue.remove();
             vantrelUI->draw(request, view);
         }
@@ -158,7 +155,7 @@ TEST_F(LegacyTest, DrawRequestTable)
         M3dView::DisplayStyle style;
         M3dView::DisplayStatus status;
         std::vector<int> tokens;
-        short colorIndex;   // of the last request; -1: none set
+        short colorIndex; // of the last request; -1: none set
         int colorTable;
     };
     const Case cases[] = {
@@ -171,12 +168,10 @@ TEST_F(LegacyTest, DrawRequestTable)
         {M3dView::kFlatShaded, M3dView::kHilite, {1, 3}, -1, -1},
         {M3dView::kPoints, M3dView::kActive, {}, -1, -1},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         const MDrawRequestQueue queue = Requests(c.style, c.status);
         std::vector<int> tokens;
-        for (unsigned int i = 0; i < queue.standinLength(); ++i)
-        {
+        for (unsigned int i = 0; i < queue.standinLength(); ++i) {
             tokens.push_back(queue.standinAt(i).token());
             EXPECT_EQ(queue.standinAt(i).drawData().geometry(), Geometry());
         }
@@ -186,8 +181,7 @@ TEST_F(LegacyTest, DrawRequestTable)
         const MDrawRequest& last = queue.standinAt(queue.standinLength() - 1);
         EXPECT_EQ(last.standinColorIndex(), c.colorIndex) << c.style << " " << c.status;
         EXPECT_EQ(last.standinColorTable(), c.colorTable) << c.style << " " << c.status;
-        if (tokens.front() == 1)
-        {
+        if (tokens.front() == 1) {
             const MDrawRequest& wire = queue.standinAt(0);
             EXPECT_EQ(wire.displayStyle(), M3dView::kWireFrame);
             EXPECT_EQ(wire.standinColorIndex(), c.status == M3dView::kLead ? 18 : 17);
@@ -247,8 +241,7 @@ TEST_F(LegacyTest, SelectionPathExtendedModeAndBoxStyle)
         {M3dView::kWireFrame, M3dView::kDormant, false, "[\"/m\"]", true, true},
         {M3dView::kGouraudShaded, M3dView::kDormant, false, "[\"/other\"]", true, false},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         SetBool(shape, "boundingBoxExtendedMode", c.extended);
         SetString(shape, "cacheSelectionPath", c.selection);
         const std::vector<uint8_t> rgba = DrawStyle(c.style, c.status);
@@ -309,9 +302,9 @@ TEST_F(LegacyTest, PickingThroughTheSelectBufferUpTo1023TrianglesAndDepthFrom102
         int triangles;
         bool raster;
     };
-    for (const Case& c : {Case{1023, false}, Case{1024, true}})
-    {
-        Use(WriteStrip("strip" + std::to_string(c.triangles) + ".abc", c.triangles, -0.5f, -0.5f, 0.5f, 0.5f));
+    for (const Case& c : {Case{1023, false}, Case{1024, true}}) {
+        Use(WriteStrip("strip" + std::to_string(c.triangles) + ".abc", c.triangles, -0.5f, -0.5f, 0.5f,
+                       0.5f));
         DrawStyle(M3dView::kGouraudShaded);
         ASSERT_EQ(Vantrel::SceneCache::get(Geometry()->cacheKey)->triangleCount(), unsigned(c.triangles));
         glClearDepth(1.0);
@@ -371,25 +364,27 @@ TEST_F(LegacyTest, RasterPickPutsBackWhatItChanged)
 
 TEST_F(LegacyTest, SelectionPointForPerspectiveAndOrthographicCameras)
 {
-    for (bool ortho : {true, false})
-    {
+    for (bool ortho : {true, false}) {
         MakeView(ortho, 2.0);
-        for (const MeshData& sizes : {Quad(-0.3f, -0.3f, 0.3f, 0.3f)})
-        {
+        for (const MeshData& sizes : {Quad(-0.3f, -0.3f, 0.3f, 0.3f)}) {
             (void)sizes;
-            for (int triangles : {2, 2048})
-            {
-                Use(WriteStrip("point" + std::to_string(triangles) + ".abc", triangles, -0.4f, -0.4f, 0.4f, 0.4f));
+            for (int triangles : {2, 2048}) {
+                Use(WriteStrip("point" + std::to_string(triangles) + ".abc", triangles, -0.4f, -0.4f, 0.4f,
+                               0.4f));
                 DrawStyle(M3dView::kGouraudShaded);
                 ASSERT_TRUE(Click(40, 40)) << ortho << " " << triangles;
                 ASSERT_EQ(points.length(), 1u);
                 // The click at pixel (40, 40) meets the strip in the plane z = 0.
-                EXPECT_NEAR(points[0].z, 0.0, 0.02) << (ortho ? "orthographic " : "perspective ") << triangles;
-                EXPECT_NEAR(points[0].x, 0.25, 0.05) << (ortho ? "orthographic " : "perspective ") << triangles;
+                EXPECT_NEAR(points[0].z, 0.0, 0.02)
+                    << (ortho ? "orthographic " : "perspective ") << triangles;
+                EXPECT_NEAR(points[0].x, 0.25, 0.05)
+                    << (ortho ? "orthographic " : "perspective ") << triangles;
                 ASSERT_EQ(selectInfo.standinAdded.size(), 1u);
                 MDagPath added;
                 selectInfo.standinAdded[0].item.getDagPath(0, added);
-                EXPECT_EQ(std::string(added.fullPathName().asChar()), std::string(path.fullPathName().asChar()).substr(0, std::string(path.fullPathName().asChar()).rfind('|')))
+                EXPECT_EQ(std::string(added.fullPathName().asChar()),
+                          std::string(path.fullPathName().asChar())
+                              .substr(0, std::string(path.fullPathName().asChar()).rfind('|')))
                     << "the holder's transform is selected";
             }
         }
@@ -398,7 +393,7 @@ TEST_F(LegacyTest, SelectionPointForPerspectiveAndOrthographicCameras)
 
 TEST_F(LegacyTest, MarqueeAndBoxStyleSelectWithoutADepthTest)
 {
-    EXPECT_TRUE(Click(0, 0, 4, 4, false));   // marquee over empty space
+    EXPECT_TRUE(Click(0, 0, 4, 4, false)); // marquee over empty space
     ASSERT_EQ(points.length(), 1u);
     EXPECT_EQ(points[0], MPoint(0, 0, 0, 1));
     EXPECT_TRUE(Click(0, 0, 1, 1, true, M3dView::kBoundingBox));
@@ -420,7 +415,7 @@ TEST_F(LegacyTest, BrokenFilesShowTheirBoxAndNoSceneIsPickedByItsBox)
         std::ofstream out(broken);
         out << "no archive";
     }
-    MakeView(true, 4.0);   // the node's box (-1..1) at pixels 16 to 48
+    MakeView(true, 4.0); // the node's box (-1..1) at pixels 16 to 48
     Use(broken);
     testing::internal::CaptureStderr();
     std::vector<uint8_t> rgba = DrawStyle(M3dView::kGouraudShaded);

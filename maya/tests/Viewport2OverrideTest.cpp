@@ -21,7 +21,7 @@ using MHWRender::MFrameContext;
 namespace
 {
 
-const float kBackground = 0.2f;   // 51 of 255
+const float kBackground = 0.2f; // 51 of 255
 
 bool Differs(const std::vector<uint8_t>& rgba, int x, int y, int by = 20)
 {
@@ -97,8 +97,7 @@ TEST_F(Viewport2Test, BoxAndMeshPixelsByStyleSelectionExtendedModeAndSelectionPa
     for (unsigned int style : styles)
         for (bool selected : {false, true})
             for (bool extended : {false, true})
-                for (const std::string selection : {"", "[\"/m\"]"})
-                {
+                for (const std::string selection : {"", "[\"/m\"]"}) {
                     mayatest::setDisplayStatus(path.fullPathName().asChar(),
                                                selected ? MHWRender::kLead : MHWRender::kDormant);
                     SetBool(shape, "boundingBoxExtendedMode", extended);
@@ -108,8 +107,9 @@ TEST_F(Viewport2Test, BoxAndMeshPixelsByStyleSelectionExtendedModeAndSelectionPa
                     const bool box = extended || !selection.empty() || boxStyle;
                     const bool mesh = !boxOnly && !boxStyle;
                     const std::vector<uint8_t> rgba = Draw(style);
-                    const std::string label = "style " + std::to_string(style) + (selected ? " selected" : "") +
-                                              (extended ? " extended" : "") + (selection.empty() ? "" : " path");
+                    const std::string label = "style " + std::to_string(style) +
+                                              (selected ? " selected" : "") + (extended ? " extended" : "") +
+                                              (selection.empty() ? "" : " path");
                     EXPECT_EQ(BoxPixels(rgba) > 0, box) << label;
                     EXPECT_EQ(MeshPixels(rgba) > 0, mesh) << label;
                 }
@@ -127,20 +127,16 @@ TEST_F(Viewport2Test, TheBoxIsDashedInTheWireframeColour)
             row = y;
     ASSERT_GE(row, 0);
     int lit = 0, runs = 0, run = 0, longest = 0;
-    for (int x = 8; x < 56; ++x)
-    {
+    for (int x = 8; x < 56; ++x) {
         const bool on = Differs(rgba, x, row);
         const mayatest::RGBA p = mayatest::pixelAt(rgba, 64, x, row);
-        if (on)
-        {
+        if (on) {
             EXPECT_GT(p.r, 200) << x;
             EXPECT_LT(p.g, 80) << x;
             ++lit;
             ++run;
             longest = std::max(longest, run);
-        }
-        else
-        {
+        } else {
             runs += run > 0 ? 1 : 0;
             run = 0;
         }
@@ -167,15 +163,18 @@ TEST_F(Viewport2Test, ShadedLightsFromTheDrawContext)
     {
         const char* name;
         std::function<void(mayatest::ScriptedDrawContext&)> lights;
-        int low, high;   // the centre's red
+        int low, high; // the centre's red
     };
     const Case cases[] = {
         {"no light: black", [](mayatest::ScriptedDrawContext&) {}, 0, 5},
         {"white directional head on",
-         [](mayatest::ScriptedDrawContext& c) { c.addDirectionalLight(MFloatVector(0, 0, -1), MColor(1, 1, 1, 1)); },
+         [](mayatest::ScriptedDrawContext& c) {
+             c.addDirectionalLight(MFloatVector(0, 0, -1), MColor(1, 1, 1, 1));
+         },
          170, 185},
         {"point light in front",
-         [](mayatest::ScriptedDrawContext& c) { c.addPointLight(MFloatPoint(0, 0, 5), MColor(1, 1, 1, 1)); }, 170, 185},
+         [](mayatest::ScriptedDrawContext& c) { c.addPointLight(MFloatPoint(0, 0, 5), MColor(1, 1, 1, 1)); },
+         170, 185},
         {"spot aimed at the mesh",
          [](mayatest::ScriptedDrawContext& c) {
              c.addSpotLight(MFloatPoint(0, 0, 5), MFloatVector(0, 0, -1), MColor(1, 1, 1, 1));
@@ -204,8 +203,7 @@ TEST_F(Viewport2Test, ShadedLightsFromTheDrawContext)
          },
          170, 185},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         context.clearLights();
         context.setLightLimit(8);
         c.lights(context);
@@ -218,7 +216,7 @@ TEST_F(Viewport2Test, ShadedLightsFromTheDrawContext)
 TEST_F(Viewport2Test, ShadedDrawsTwiceFrontCulledWithFlippedNormalsFirst)
 {
     context.addDirectionalLight(MFloatVector(0, 0, -1), MColor(1, 1, 1, 1));
-    Draw(MFrameContext::kGouraudShaded);   // builds the buffers
+    Draw(MFrameContext::kGouraudShaded); // builds the buffers
     mayatest::resetGLCallCounts();
     const std::vector<uint8_t> rgba = Draw(MFrameContext::kGouraudShaded);
     EXPECT_EQ(mayatest::glCallCount("glDrawElements"), 2);
@@ -240,8 +238,7 @@ TEST_F(Viewport2Test, OpenGLStateAfterTheCallback)
     }
     const MObject unusable = Holder(broken);
     for (const MObject& node : {shape, unusable})
-        for (unsigned int style : {1u, 2u, 3u, 4u})
-        {
+        for (unsigned int style : {1u, 2u, 3u, 4u}) {
             glMatrixMode(GL_PROJECTION);
             glLoadIdentity();
             glMatrixMode(GL_MODELVIEW);
@@ -253,7 +250,8 @@ TEST_F(Viewport2Test, OpenGLStateAfterTheCallback)
             context.setDisplayStyle(style);
             mayatest::DrawOverrideDriver driver(kVantrelDrawClassification, node);
             driver.prepareAndDraw(mayatest::dagPathOf(node), MDagPath(), context);
-            const std::string label = "style " + std::to_string(style) + (node == shape ? "" : " unusable scene");
+            const std::string label =
+                "style " + std::to_string(style) + (node == shape ? "" : " unusable scene");
             GLint depth = 0;
             glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
             EXPECT_EQ(depth, projectionDepth) << label;
@@ -364,17 +362,18 @@ TEST_F(Viewport2Test, BoundingBoxAndUserData)
         MHWRender::DisplayStatus status;
         bool selected;
     };
-    const Case cases[] = {{MHWRender::kActive, true},   {MHWRender::kHilite, true},  {MHWRender::kLead, true},
-                          {MHWRender::kDormant, false}, {MHWRender::kLive, false},   {MHWRender::kTemplate, false},
+    const Case cases[] = {{MHWRender::kActive, true},         {MHWRender::kHilite, true},
+                          {MHWRender::kLead, true},           {MHWRender::kDormant, false},
+                          {MHWRender::kLive, false},          {MHWRender::kTemplate, false},
                           {MHWRender::kActiveAffected, false}};
     MHWRender::MUserData* data = nullptr;
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         mayatest::setDisplayStatus(path.fullPathName().asChar(), c.status);
         MHWRender::MUserData* next = drawOverride->prepareForDraw(path, MDagPath(), context, data);
         ASSERT_NE(next, nullptr);
-        if (data)
+        if (data) {
             EXPECT_EQ(next, data) << "the data is kept and refreshed";
+        }
         data = next;
         const auto* user = dynamic_cast<VantrelOverride::UserData*>(data);
         ASSERT_NE(user, nullptr);
@@ -385,12 +384,14 @@ TEST_F(Viewport2Test, BoundingBoxAndUserData)
     }
     mayatest::failDisplayStatus(path.fullPathName().asChar());
     EXPECT_FALSE(dynamic_cast<VantrelOverride::UserData*>(
-                     drawOverride->prepareForDraw(path, MDagPath(), context, data))->selected);
+                     drawOverride->prepareForDraw(path, MDagPath(), context, data))
+                     ->selected);
     delete data;
 
     // Another node: no holder, nothing drawn.
     const MObject other = mayatest::createNode("transform", "plain");
-    MHWRender::MUserData* plain = drawOverride->prepareForDraw(mayatest::dagPathOf(other), MDagPath(), context, nullptr);
+    MHWRender::MUserData* plain =
+        drawOverride->prepareForDraw(mayatest::dagPathOf(other), MDagPath(), context, nullptr);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(dynamic_cast<VantrelOverride::UserData*>(plain)->holder, nullptr);
     glClearColor(kBackground, kBackground, kBackground, 1);
@@ -414,10 +415,10 @@ TEST_F(Viewport2Test, QueriesThatFailDrawNothing)
         {"core profile", []() { mayatest::setDrawAPI(MHWRender::kOpenGLCoreProfile); }},
         {"no render editor", []() { mayatest::setRenderEditorExists(false); }},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         c.fail();
-        EXPECT_EQ(Marked(Draw(MFrameContext::kGouraudShaded | MFrameContext::kWireFrame), 0, 0, 64, 64), 0) << c.name;
+        EXPECT_EQ(Marked(Draw(MFrameContext::kGouraudShaded | MFrameContext::kWireFrame), 0, 0, 64, 64), 0)
+            << c.name;
         context.failMatrix(MFrameContext::kWorldViewMtx, false);
         context.failMatrix(MFrameContext::kProjectionMtx, false);
         mayatest::setViewport2RendererAvailable(true);
@@ -448,18 +449,17 @@ TEST_F(Viewport2Test, RealArchivesDrawOverTheirProjectedBounds)
         {"tinyabc__test_blender_monkey.abc", "Blender"},
     };
     context.addDirectionalLight(MFloatVector(0, 0, -1), MColor(1, 1, 1, 1));
-    for (const RealArchive& a : archives)
-    {
+    for (const RealArchive& a : archives) {
         const std::string file = std::string(PIPELINE_SHARED_DATA) + "/abc/" + a.file;
-        if (!std::filesystem::exists(file))
-        {
+        if (!std::filesystem::exists(file)) {
             ADD_FAILURE() << "missing shared archive " << file;
             continue;
         }
         shape = Holder(file);
         path = mayatest::dagPathOf(shape);
         const MBoundingBox box = Node(shape)->boundingBox();
-        ASSERT_FALSE(box.width() == 2 && box.height() == 2 && box.min().x == -1) << a.file << ": no scene bounds";
+        ASSERT_FALSE(box.width() == 2 && box.height() == 2 && box.min().x == -1)
+            << a.file << ": no scene bounds";
         // Look down -z at the box, scaled into the middle 80% of the port.
         const double half = std::max(box.width(), box.height()) / 2 / 0.8;
         MMatrix view;
@@ -479,8 +479,7 @@ TEST_F(Viewport2Test, RealArchivesDrawOverTheirProjectedBounds)
         int minX = 64, maxX = -1, minY = 64, maxY = -1;
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                if (Differs(rgba, x, y))
-                {
+                if (Differs(rgba, x, y)) {
                     minX = std::min(minX, x), maxX = std::max(maxX, x);
                     minY = std::min(minY, y), maxY = std::max(maxY, y);
                 }

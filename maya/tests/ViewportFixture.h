@@ -48,7 +48,8 @@ inline std::string WriteBoxedQuad(const std::string& path, float half = 0.3f, fl
     sample.setPositions(P3fArraySample(q.positions.data(), q.positions.size()));
     sample.setFaceCounts(Int32ArraySample(q.counts.data(), q.counts.size()));
     sample.setFaceIndices(Int32ArraySample(q.indices.data(), q.indices.size()));
-    sample.setSelfBounds(Imath::Box3d(Imath::V3d(-boxHalf, -boxHalf, -0.5), Imath::V3d(boxHalf, boxHalf, 0.5)));
+    sample.setSelfBounds(
+        Imath::Box3d(Imath::V3d(-boxHalf, -boxHalf, -0.5), Imath::V3d(boxHalf, boxHalf, 0.5)));
     mesh.getSchema().set(sample);
     return path;
 }
