@@ -6,6 +6,9 @@
 #include "writers/MeshSchemas.h"
 #include "walk/SampleTimes.h"
 #include "walk/TagList.h"
+#include "walk/CollectTags.h"
+#include "caches/NodeCache.h"
+#include "callbacks/ProcArgs.h"
 
 #include <ai.h>
 
@@ -69,3 +72,47 @@ void PlaceCurvesPointsInstance(const std::string& nodeName, const std::string& f
                                const Alembic::Abc::ICompoundProperty& arbGeomParams,
                                const Alembic::Abc::ISampleSelector& floor, const MatrixSampleMap* xformSamples,
                                const TagList& tags, ProcArgs& args);
+
+// The steps in which curves and points differ.
+template <class OBJECT>
+struct CurvesPointsSteps
+{
+    void (*sampleTimes)(const OBJECT& object, const ProcArgs& args, SampleTimeSet* out);
+    VelocityMotion (*motion)(const OBJECT& object, const std::string& name, const TagList& tags,
+                             const ProcArgs& args, const SampleTimeSet& times);
+    std::string (*cacheKey)(const std::string& name, const OBJECT& object, const TagList& tags,
+                            const ProcArgs& args, const SampleTimeSet& times, const RadiusInputs& radius,
+                            const VelocityMotion& motion);
+    AtNode* (*write)(const std::string& name, const std::string& fullName, const std::string& key,
+                     const OBJECT& object, const TagList& tags, ProcArgs& args, const SampleTimeSet& times,
+                     const RadiusInputs& radius, const VelocityMotion& motion);
+    Alembic::Abc::ISampleSelector (*selector)(const SampleTimeSet& times);
+    const char* radiusParam; // the holder's user parameter of the radius factor
+};
+
+// The road every curves and points object takes: names and tags, then the
+// sample times, radius inputs and velocity motion read once for the key and
+// the writer (so that a bad override is reported once), the node-cache key,
+// the shared source node (written when the cache has none) and its instance.
+template <class OBJECT>
+void ProcessCurvesPointsObject(const OBJECT& object, ProcArgs& args, const MatrixSampleMap* xformSamples,
+                               const CurvesPointsSteps<OBJECT>& steps)
+{
+    if (!object.valid() || !object.getSchema().valid())
+        return;
+    const std::string fullName = object.getFullName();
+    const std::string name = args.nameprefix + fullName;
+    TagList tags;
+    CollectTags(object, &tags, args);
+    SampleTimeSet times;
+    steps.sampleTimes(object, args, &times);
+    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, steps.radiusParam);
+    const VelocityMotion motion = steps.motion(object, name, tags, args, times);
+    const std::string key = steps.cacheKey(name, object, tags, args, times, radius, motion);
+    AtNode* source = args.nodeCache ? args.nodeCache->GetNode(key) : nullptr;
+    if (!source)
+        source = steps.write(name, fullName, key, object, tags, args, times, radius, motion);
+    if (source)
+        PlaceCurvesPointsInstance(name, fullName, source, object.getSchema().getArbGeomParams(),
+                                  steps.selector(times), xformSamples, tags, args);
+}

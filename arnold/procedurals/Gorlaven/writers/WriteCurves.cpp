@@ -234,27 +234,12 @@ AtNode* WriteCurves(const std::string& name, const std::string& fullName, const 
     return node;
 }
 
+const CurvesPointsSteps<ICurves> kCurvesSteps = {
+    CurvesSampleTimes, CurvesMotion, CurvesCacheKey, WriteCurves, CurvesSelector, "radiusCurves"};
+
 } // namespace
 
 void ProcessCurves(ICurves& curves, ProcArgs& args, const MatrixSampleMap* xformSamples)
 {
-    if (!curves.valid() || !curves.getSchema().valid())
-        return;
-    const std::string fullName = curves.getFullName();
-    const std::string name = args.nameprefix + fullName;
-    TagList tags;
-    CollectTags(curves, &tags, args);
-    SampleTimeSet times;
-    CurvesSampleTimes(curves, args, &times);
-    // Read once for the key and the writer, so that a bad override is
-    // reported once.
-    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusCurves");
-    const VelocityMotion motion = CurvesMotion(curves, name, tags, args, times);
-    const std::string key = CurvesCacheKey(name, curves, tags, args, times, radius, motion);
-    AtNode* source = args.nodeCache ? args.nodeCache->GetNode(key) : nullptr;
-    if (!source)
-        source = WriteCurves(name, fullName, key, curves, tags, args, times, radius, motion);
-    if (source)
-        PlaceCurvesPointsInstance(name, fullName, source, curves.getSchema().getArbGeomParams(), CurvesSelector(times),
-                                  xformSamples, tags, args);
+    ProcessCurvesPointsObject(curves, args, xformSamples, kCurvesSteps);
 }

@@ -127,27 +127,12 @@ AtNode* WritePoints(const std::string& name, const std::string& fullName, const 
     return node;
 }
 
+const CurvesPointsSteps<IPoints> kPointsSteps = {
+    PointsSampleTimes, PointsMotion, PointsCacheKey, WritePoints, PointsSelector, "radiusPoint"};
+
 } // namespace
 
 void ProcessPoints(IPoints& points, ProcArgs& args, const MatrixSampleMap* xformSamples)
 {
-    if (!points.valid() || !points.getSchema().valid())
-        return;
-    const std::string fullName = points.getFullName();
-    const std::string name = args.nameprefix + fullName;
-    TagList tags;
-    CollectTags(points, &tags, args);
-    SampleTimeSet times;
-    PointsSampleTimes(points, args, &times);
-    // Read once for the key and the writer, so that a bad override is
-    // reported once.
-    const RadiusInputs radius = ReadRadiusInputs(name, tags, args, "radiusPoint");
-    const VelocityMotion motion = PointsMotion(points, name, tags, args, times);
-    const std::string key = PointsCacheKey(name, points, tags, args, times, radius, motion);
-    AtNode* source = args.nodeCache ? args.nodeCache->GetNode(key) : nullptr;
-    if (!source)
-        source = WritePoints(name, fullName, key, points, tags, args, times, radius, motion);
-    if (source)
-        PlaceCurvesPointsInstance(name, fullName, source, points.getSchema().getArbGeomParams(), PointsSelector(times),
-                                  xformSamples, tags, args);
+    ProcessCurvesPointsObject(points, args, xformSamples, kPointsSteps);
 }
