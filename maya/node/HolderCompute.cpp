@@ -20,6 +20,7 @@
 #include <maya/MPoint.h>
 #include <maya/MViewport2Renderer.h>
 
+#include <cfloat>
 #include <cmath>
 #include <exception>
 
@@ -46,13 +47,15 @@ std::string CurrentRenderLayer()
     return layer;
 }
 
-bool IsFiniteBox(const Imath::Box3d& box)
+// A box that is not empty and whose corners stay finite as floats (the
+// outputs are floats).
+bool IsUsableBox(const Imath::Box3d& box)
 {
     if (box.isEmpty())
         return false;
     for (int axis = 0; axis < 3; ++axis)
     {
-        if (!std::isfinite(box.min[axis]) || !std::isfinite(box.max[axis]))
+        if (!(std::fabs(box.min[axis]) <= FLT_MAX) || !(std::fabs(box.max[axis]) <= FLT_MAX))
             return false;
     }
     return true;
@@ -137,7 +140,7 @@ void blvVantrel::computeCache(MDataBlock& data)
         // The time update of compute itself: it must not pull the outputs again.
         applySceneTime(seconds);
         const Imath::Box3d bounds = scene->bounds();
-        if (IsFiniteBox(bounds))
+        if (IsUsableBox(bounds))
             m_geometry.bbox = MBoundingBox(MPoint(bounds.min.x, bounds.min.y, bounds.min.z),
                                            MPoint(bounds.max.x, bounds.max.y, bounds.max.z));
         else

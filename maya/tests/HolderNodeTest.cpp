@@ -405,3 +405,44 @@ TEST_F(HolderTest, ShaderAssignationAloneUpdatesTheColours)
 }
 
 } // namespace
+
+namespace
+{
+
+// Copies of a small animated archive with one byte changed at a time: whatever
+// the damage, the holder's compute, time updates and removal raise nothing.
+TEST_F(HolderTest, DamagedCopiesNeverEscape)
+{
+    const std::string original = WriteAnimatedArchive("anim.abc");
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(original, bytes));
+    ASSERT_GT(bytes.size(), 64u);
+    const std::string damaged = ScratchDir() + "/damaged.abc";
+    size_t usable = 0;
+    for (size_t offset = 16; offset < bytes.size(); offset += 5)
+    {
+        std::string copy = bytes;
+        copy[offset] = static_cast<char>(copy[offset] ^ 0x5A);
+        WriteTextFile(damaged, copy);
+        const MObject node = Holder();
+        Set(node, "cacheFileName", damaged);
+        blvVantrel* holder = Node(node);
+        for (double frame : {1.0, 2.0, 3.0, 2.5})
+        {
+            SetFrame(node, frame);
+            ASSERT_NO_THROW(holder->boundingBox()) << offset;
+            ASSERT_NO_THROW(holder->updateTime()) << offset;
+            for (float value : Corner(node, "MaxBoundingBox"))
+                ASSERT_TRUE(std::isfinite(value)) << offset;
+        }
+        const Vantrel::ScenePtr scene = SceneCache::get(holder->geometry()->cacheKey);
+        if (scene && scene->usable())
+            ++usable;
+        ASSERT_EQ(mayatest::deleteNode(node), MS::kSuccess);
+        ASSERT_EQ(SceneCache::size(), 0u) << offset;
+        Out();
+    }
+    EXPECT_GT(usable, 0u) << "some damage leaves the archive readable";
+}
+
+} // namespace

@@ -13,6 +13,7 @@ std::string ScratchDir();
 // ScratchDir()/name, after removing whatever was there.
 std::string ScratchPath(const std::string& name);
 void WriteTextFile(const std::string& path, const std::string& text);
+bool ReadFileBytes(const std::string& path, std::string& bytes);
 // A file of ../shared/data.
 std::string SharedData(const std::string& relative);
 
