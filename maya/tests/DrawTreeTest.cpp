@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace drawtest;
 using Vantrel::DrawablePtr;
 using Vantrel::DrawState;
@@ -461,4 +463,54 @@ TEST(DrawTreeColours, ShaderColoursByKeyOrderAndTheSelectionFilter)
                       (std::vector<int>{c.right[0], c.right[1], c.right[2]}))
                 << c.name;
     }
+}
+
+TEST(DrawTreeRealArchives, PlayingThroughTheirFramesDrawsWithoutGLErrors)
+{
+    REQUIRE_OFFSCREEN(64);
+    const char* files[] = {
+        "unity__pointcloudEmission_xTranslate_visibilityAnim_15_24fps.abc", // Maya: points, changing counts
+        "unity__MVPCloth.abc",                                              // Maya: deforming cloth
+        "unity__varTopo_bakedVelocity_0-1_30fps.abc",                       // changing topology
+        "ref_scene.abc",                                                    // every schema
+        "openusd__nestedInstancing.abc",                                    // instances
+    };
+    for (const char* name : files) {
+        const std::string file = std::string(PIPELINE_SHARED_DATA) + "/abc/" + name;
+        if (!std::filesystem::exists(file)) {
+            ADD_FAILURE() << "missing shared archive " << file;
+            continue;
+        }
+        const Alembic::Abc::IArchive archive = OpenArchive(file);
+        const auto root = Root(archive);
+        ASSERT_TRUE(root->isValid()) << name;
+        const bool animated = root->minTime() <= root->maxTime();
+        const double from = animated ? root->minTime() : 0.0, to = animated ? root->maxTime() : 0.0;
+        int drawnFrames = 0;
+        for (int step = 0; step <= 8; ++step) {
+            MAnimControl::setCurrentTime(MTime(double(step)));
+            const double t = from + (to - from) * step / 8;
+            root->setTime(t);
+            const Imath::Box3d box = root->bounds();
+            if (box.isEmpty())
+                continue;
+            const Imath::V3d c = box.center(), s = box.size();
+            const double half = std::max({s.x, s.y, 1e-3}) * 0.6;
+            glMatrixMode(GL_PROJECTION);
+            glLoadIdentity();
+            glOrtho(c.x - half, c.x + half, c.y - half, c.y + half, -c.z - s.z - 1, -c.z + s.z + 1);
+            glMatrixMode(GL_MODELVIEW);
+            glLoadIdentity();
+            glPointSize(2.0f);
+            ClearAndDraw(*root);
+            glPointSize(1.0f);
+            EXPECT_EQ(TakeGLError(), GLenum(GL_NO_ERROR)) << name << " at " << t;
+            drawnFrames += LitPixels(ReadAll()) > 0 ? 1 : 0;
+        }
+        EXPECT_GT(drawnFrames, 0) << name;
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1, 1, -1, 1, -10, 10);
+    glMatrixMode(GL_MODELVIEW);
 }
