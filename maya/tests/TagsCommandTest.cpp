@@ -220,4 +220,31 @@ TEST(TagsCommandTest, ArchivesOfOtherWriters)
     EXPECT_EQ(RunTags({SharedData("abc/tinyabc__test_blender_monkey.abc")}).result, "null\n");
 }
 
+TEST(TagsCommandTest, DamagedCopiesFailCleanly)
+{
+    const std::string original = WriteTaggedArchive("tagged.abc");
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(original, bytes));
+    const std::string damaged = ScratchDir() + "/damaged.abc";
+    size_t failures = 0;
+    for (size_t offset = 16; offset < bytes.size(); offset += 7)
+    {
+        std::string copy = bytes;
+        copy[offset] = static_cast<char>(copy[offset] ^ 0x5A);
+        WriteTextFile(damaged, copy);
+        const CommandRun run = RunTags({damaged});
+        if (run.status == MS::kSuccess)
+        {
+            ASSERT_FALSE(run.result.empty()) << offset;
+            EXPECT_EQ(run.result.back(), '\n') << offset;
+        }
+        else
+        {
+            ++failures;
+            EXPECT_EQ(run.out, "error reading archive\n") << offset;
+        }
+    }
+    EXPECT_GT(failures, 0u);
+}
+
 } // namespace
