@@ -198,7 +198,9 @@ void blvVantrel::copyInternalData(MPxNode* source)
         // key is the one this node keeps and later gives back.
         const std::string resolved = ResolveMayaFilePath(file);
         const std::string key = SceneCache::key(resolved, path.asChar());
-        if (key != "|")
+        // The pull above may already have taken this very reference.
+        const bool held = m_geometry.holdsReference && m_geometry.cacheKey == key;
+        if (key != "|" && !held)
             holdScene(resolved, path.asChar(), key);
         m_geometry.selectionPath = original->selectionPath();
         m_geometry.boundingBoxExtendedMode = extended;

@@ -352,8 +352,10 @@ TEST_F(HolderTest, DuplicateTakesTheSourcesResolvedKey)
     SetBool(node, "boundingBoxExtendedMode", true);
     Node(node)->checkUpdates();
     MStatus status;
+    Out();
     const MObject copy = mayatest::duplicateNode(node, &status);
     ASSERT_EQ(status, MS::kSuccess);
+    EXPECT_EQ(Out(), "") << "the shared scene is neither closed nor opened again";
     EXPECT_EQ(SceneCache::refCount(file + "|"), 2);
     blvVantrel* duplicate = Node(copy);
     EXPECT_EQ(duplicate->geometry()->cacheKey, file + "|");
@@ -363,6 +365,21 @@ TEST_F(HolderTest, DuplicateTakesTheSourcesResolvedKey)
     mayatest::deleteNode(node);
     EXPECT_EQ(SceneCache::refCount(file + "|"), 1);
     mayatest::deleteNode(copy);
+    EXPECT_EQ(SceneCache::size(), 0u);
+}
+
+TEST_F(HolderTest, DuplicateOfAnUncomputedSourceOpensTheSceneOnce)
+{
+    const std::string file = WriteAnimatedArchive("anim.abc");
+    const MObject node = Holder();
+    Set(node, "cacheFileName", file);
+    const MObject copy = mayatest::duplicateNode(node);
+    EXPECT_EQ(Out(), "[blvVantrel] Opened archive: " + file + "|\n");
+    EXPECT_EQ(SceneCache::refCount(file + "|"), 1);
+    Node(node)->checkUpdates();
+    EXPECT_EQ(SceneCache::refCount(file + "|"), 2);
+    mayatest::deleteNode(copy);
+    mayatest::deleteNode(node);
     EXPECT_EQ(SceneCache::size(), 0u);
 }
 
