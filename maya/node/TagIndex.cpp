@@ -82,17 +82,28 @@ bool FindObjectByPath(IObject& object, const std::string& path)
 
 void BuildTagIndex(IObject object, Json::Value& index)
 {
-    std::string text;
-    if (ReadTagsText(TaggedArbGeomParams(object), text))
-        AddTags(text, object.getFullName(), index);
-    const size_t count = object.getNumChildren();
-    for (size_t i = 0; i < count; ++i)
+    // Depth first, each object before its children, without recursion: the
+    // depth of an archive's hierarchy is the file's to choose.
+    std::vector<IObject> pending{object};
+    while (!pending.empty())
     {
-        IObject child = object.getChild(i);
-        // Under a quiet error policy a child that cannot be read comes back invalid.
-        if (!child.valid())
-            throw Alembic::Util::Exception("cannot read child " + std::to_string(i) + " of " +
-                                           object.getFullName());
-        BuildTagIndex(child, index);
+        IObject current = pending.back();
+        pending.pop_back();
+        std::string text;
+        if (ReadTagsText(TaggedArbGeomParams(current), text))
+            AddTags(text, current.getFullName(), index);
+        const size_t count = current.getNumChildren();
+        std::vector<IObject> children;
+        children.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+        {
+            IObject child = current.getChild(i);
+            // Under a quiet error policy a child that cannot be read comes back invalid.
+            if (!child.valid())
+                throw Alembic::Util::Exception("cannot read child " + std::to_string(i) + " of " +
+                                               current.getFullName());
+            children.push_back(child);
+        }
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
 }
