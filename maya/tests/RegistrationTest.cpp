@@ -282,6 +282,16 @@ TEST_F(RegistrationTest, LoadingTheLibraryInTheStandIn)
     mayatest::resetScene();
     EXPECT_EQ(mayatest::unloadPlugin(loaded), MS::kSuccess);
     EXPECT_FALSE(mayatest::isNodeTypeRegistered("Vantrel"));
+
+    // Interactively, with the same calls as the entry points linked in.
+    Reset();
+    const MObject interactive = mayatest::loadPlugin(kPluginPath, &status);
+    ASSERT_FALSE(interactive.isNull());
+    EXPECT_EQ(status, MS::kSuccess);
+    EXPECT_EQ(EntryCalls(), kInteractiveLoad);
+    mayatest::resetRecorders();
+    EXPECT_EQ(mayatest::unloadPlugin(interactive), MS::kSuccess);
+    EXPECT_EQ(EntryCalls(), kInteractiveUnload);
 }
 
 } // namespace
