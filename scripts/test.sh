@@ -29,9 +29,9 @@ run_ctest() {   # folder, then ctest options
   ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 900 "$@" || status=$?
   # A skipped test says why.
   local log="$dir/Testing/Temporary/LastTest.log"
-  if [ -f "$log" ] && grep -q "SKIPPED \]" "$log"; then
+  if [ -f "$log" ] && grep -q ": Skipped$" "$log"; then
     echo "-- skipped tests and their reasons:"
-    grep -B2 "SKIPPED \]" "$log" | grep -v "^--$" | grep -v "^\s*$" | sed 's/^/   /' || true
+    awk '/: Skipped$/ { where = $1; getline reason; printf "   %s %s\n", where, reason }' "$log" | sort -u
   fi
   return $status
 }
