@@ -47,6 +47,11 @@ void CollectObjectTags(Alembic::Abc::IObject object, TagList* tags, const ProcAr
     }
 }
 
+bool TagsMatter(const ProcArgs& args)
+{
+    return args.hasAttributes || args.hasDisplacements || !args.shaders.empty();
+}
+
 void CollectTags(Alembic::Abc::IObject object, TagList* tags, const ProcArgs& args)
 {
     CollectObjectTags(object, tags, args);

@@ -10,6 +10,10 @@
 
 class ProcArgs;
 
+// Whether an object's tags can change what is written for it: only attribute
+// overrides, displacements and shader assignments read them.
+bool TagsMatter(const ProcArgs& args);
+
 // Appends the tags of object, then those of its transform ancestors.
 void CollectTags(Alembic::Abc::IObject object, TagList* tags, const ProcArgs& args);
 

@@ -10,11 +10,6 @@
 
 using namespace Alembic::AbcGeom;
 
-bool TagsMatter(const ProcArgs& args)
-{
-    return args.hasAttributes || args.hasDisplacements || !args.shaders.empty();
-}
-
 bool IsMeshOverrideParameter(const std::string& name)
 {
     static const char* const names[] = {"smoothing",         "subdiv_iterations",   "subdiv_type",

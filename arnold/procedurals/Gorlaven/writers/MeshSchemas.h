@@ -12,10 +12,6 @@
 
 class ProcArgs;
 
-// Whether an object's tags can change what is written for it: only attribute
-// overrides, displacements and shader assignments read them.
-bool TagsMatter(const ProcArgs& args);
-
 // The polymesh parameters that the node-cache key digests and that the mesh
 // writers take from the attribute overrides.
 bool IsMeshOverrideParameter(const std::string& name);
