@@ -11,7 +11,9 @@
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace pelloran_test;
@@ -104,6 +106,16 @@ class HierarchyShapesTest : public RoadTest
 {
 };
 
+// Runs what a renderer runs on one of its threads (a thread of the default
+// stack size) and hands back its status.
+int OnRendererThread(const std::function<int()>& work)
+{
+    int status = AI_ERROR;
+    std::thread thread([&] { status = work(); });
+    thread.join();
+    return status;
+}
+
 TEST_F(HierarchyShapesTest, AnObjectWithoutSchemaIsAGroupForEveryWalk)
 {
     const std::string archive = WriteGroupArchive();
@@ -143,8 +155,8 @@ TEST_F(HierarchyShapesTest, AnObjectWithoutSchemaIsAGroupForEveryWalk)
 }
 
 // The walks stop at one depth, with one warning naming the object there,
-// and keep what lies above it; expansion runs on worker threads as it does
-// in a render.
+// and keep what lies above it; each walk runs on a thread of its own, as in
+// a render.
 TEST_F(HierarchyShapesTest, EveryWalkStopsAtTheDepthLimitWithOneWarning)
 {
     const int levels = 3500;
@@ -156,7 +168,7 @@ TEST_F(HierarchyShapesTest, EveryWalkStopsAtTheDepthLimitWithOneWarning)
     {
         AiStandinMessageCapture capture;
         MakeHolder("holder", data);
-        ASSERT_EQ(AiStandinExpandProcedurals(2), AI_SUCCESS);
+        ASSERT_EQ(OnRendererThread(ExpandHolders), AI_SUCCESS);
         EXPECT_NE(Find(ChainName(11) + "/near"), nullptr);
         EXPECT_EQ(Find(ChainName(levels) + "/far"), nullptr);
         const std::vector<std::string> warnings = capture.Lines(AI_LOG_WARNINGS);
@@ -166,7 +178,9 @@ TEST_F(HierarchyShapesTest, EveryWalkStopsAtTheDepthLimitWithOneWarning)
     }
     {
         AiStandinMessageCapture capture;
-        const AtBBox box = BoundsOf(MakeProcedural("bounded", data));
+        AtBBox box = {{0, 0, 0}, {0, 0, 0}};
+        AtNode* bounded = MakeProcedural("bounded", data);
+        EXPECT_EQ(OnRendererThread([&] { return ProcBounds(bounded, &box) ? AI_SUCCESS : AI_ERROR; }), AI_SUCCESS);
         EXPECT_EQ(box.min.x, 0.0f);
         EXPECT_EQ(box.max.x, 1.0f);
         const std::vector<std::string> warnings = capture.Lines(AI_LOG_WARNINGS);
@@ -178,7 +192,7 @@ TEST_F(HierarchyShapesTest, EveryWalkStopsAtTheDepthLimitWithOneWarning)
         AiStandinMessageCapture capture;
         AtNode* crowd = MakeHolder("crowd", data + " -objectpath /none");
         DeclareString(crowd, "instancerArchive", archive);
-        ASSERT_EQ(AiStandinExpandProcedurals(2), AI_SUCCESS);
+        ASSERT_EQ(OnRendererThread(ExpandHolders), AI_SUCCESS);
         AtNode* child = Find("crowd_0");
         ASSERT_NE(child, nullptr);
         AtMatrix matrix;
