@@ -33,6 +33,19 @@ function(pipeline_arnold_plugin target)
   pipeline_warnings(${target})
 endfunction()
 
+# A plug-in leaves only its entry points visible to the host: hidden
+# visibility, the static libraries' symbols kept local, and a version script
+# that makes everything else local too (template instantiations of the
+# standard library carry default visibility of their own).
+function(pipeline_export_only target)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}.exports)
+  list(JOIN ARGN "; " globals)
+  file(WRITE ${script} "{\n  global: ${globals};\n  local: *;\n};\n")
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${script})
+  target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL -Wl,--version-script=${script})
+endfunction()
+
 # A GoogleTest executable registered with CTest. Tests run from the build tree;
 # PIPELINE_SHARED_DATA tells them where ../shared/data lies.
 function(pipeline_gtest target)
