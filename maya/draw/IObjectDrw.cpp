@@ -7,6 +7,7 @@
 #include "draw/MayaTime.h"
 #include "draw/RenderTag.h"
 
+#include <ArchiveWalkDepth.h>
 #include <Alembic/AbcGeom/All.h>
 
 #include <iostream>
@@ -16,12 +17,44 @@ namespace Vantrel
 
 namespace AbcG = Alembic::AbcGeom;
 
+namespace
+{
+// How deep the tree being built is: construction recurses through the
+// archive on Maya's main thread, so one counter serves.
+int g_buildDepth = 0;
+bool g_depthWarned = false;
+
+class BuildDepthScope
+{
+public:
+    BuildDepthScope()
+    {
+        if (g_buildDepth++ == 0)
+            g_depthWarned = false;
+    }
+    ~BuildDepthScope() { --g_buildDepth; }
+    BuildDepthScope(const BuildDepthScope&) = delete;
+    BuildDepthScope& operator=(const BuildDepthScope&) = delete;
+};
+} // namespace
+
 IObjectDrw::IObjectDrw(Alembic::Abc::IObject object, bool pruneIfEmpty, std::vector<std::string> path)
     : m_object(object), m_minTime(kTimeLimit), m_maxTime(-kTimeLimit), m_currentTime(-kTimeLimit),
       m_animTime(0.0)
 {
     if (!m_object.valid())
         return;
+    BuildDepthScope depth;
+    if (g_buildDepth > kMaxArchiveWalkDepth) {
+        // A deeper hierarchy would exhaust Maya's stack: what lies below is not drawn.
+        if (!g_depthWarned)
+            std::cerr << "[blvVantrel] " << m_object.getFullName() << ": the hierarchy is deeper than "
+                      << kMaxArchiveWalkDepth << " levels; what lies below is not drawn" << std::endl;
+        g_depthWarned = true;
+        if (pruneIfEmpty)
+            m_object.reset();
+        return;
+    }
     if (!path.empty())
         buildAlongPath(path);
     else

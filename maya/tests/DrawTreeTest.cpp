@@ -6,6 +6,8 @@
 
 #include "draw/ICurvesDrw.h"
 #include "draw/IObjectDrw.h"
+
+#include <ArchiveWalkDepth.h>
 #include "draw/IPointsDrw.h"
 #include "draw/IPolyMeshDrw.h"
 #include "draw/IXformDrw.h"
@@ -179,6 +181,36 @@ TEST(DrawTreeShapes, RenderTagsLeaveTransformsOutWithoutEverThrowing)
         EXPECT_EQ(kept.count(c.name), c.kept ? 1u : 0u) << c.name;
     EXPECT_EQ(kept.count("emptySample"), 1u);
     EXPECT_EQ(kept.count("meshTagged"), 1u);
+}
+
+// A hierarchy deeper than Maya's stack would take: the tree stops at the
+// shared depth limit with one line, and keeps what lies above it.
+TEST(DrawTreeShapes, AHierarchyDeeperThanTheLimitStopsThereWithOneLine)
+{
+    const int levels = 3000;
+    const std::string path = TempFolder("deep-tree") + "/deep.abc";
+    {
+        Alembic::Abc::OArchive archive(Alembic::AbcCoreOgawa::WriteArchive(), path);
+        Alembic::Abc::OObject parent = archive.getTop();
+        for (int i = 0; i < levels; ++i) {
+            OXform xform = WriteXform(parent, "t" + std::to_string(i));
+            if (i == 10)
+                WriteMesh(xform, "near", {Quad(0, 0, 1, 1)});
+            parent = xform;
+        }
+        WriteMesh(parent, "far", {Quad(0, 0, 1, 1), Quad(2, 2, 3, 3)});
+    }
+    const Alembic::Abc::IArchive archive = OpenArchive(path);
+    testing::internal::CaptureStderr();
+    const auto root = Root(archive);
+    const std::string lines = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(root->isValid());
+    root->setTime(0.0);
+    EXPECT_EQ(root->triangleCount(), 2u) << "the near quad only";
+    EXPECT_NE(lines.find("deeper than " + std::to_string(kMaxArchiveWalkDepth) + " levels"), std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find('\n'), lines.size() - 1) << "one line: " << lines;
+    EXPECT_FALSE(root->bounds().isEmpty());
 }
 
 TEST(DrawTreeTime, InterpolationWeightTable)
