@@ -61,11 +61,3 @@ function(pipeline_gtest target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
 
-# Folders are added only once they hold a CMakeLists.txt.
-function(pipeline_add_subdirectories)
-  foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
-  endforeach()
-endfunction()
