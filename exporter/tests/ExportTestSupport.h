@@ -1,8 +1,7 @@
 // Shared pieces of the exporter's tests: temporary paths, a universe with
 // the test shader types loaded, and writing one root's material.
 
-#ifndef BREVASK_TESTS_EXPORT_TEST_SUPPORT_H
-#define BREVASK_TESTS_EXPORT_TEST_SUPPORT_H
+#pragma once
 
 #include "MaterialReadBack.h"
 
@@ -31,4 +30,3 @@ protected:
 // returns the path; the archive is closed when this returns.
 std::string WriteMaterials(const std::vector<AtNode*>& roots, bool* allWritten = nullptr);
 
-#endif

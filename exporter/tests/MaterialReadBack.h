@@ -1,8 +1,7 @@
 // Test helper: reads a material library back through the public reading API
 // into plain values that tests can compare.
 
-#ifndef BREVASK_TESTS_MATERIAL_READ_BACK_H
-#define BREVASK_TESTS_MATERIAL_READ_BACK_H
+#pragma once
 
 #include <map>
 #include <string>
@@ -48,4 +47,3 @@ std::vector<std::string> MaterialNames(const std::string& archivePath);
 // Everything of one material. Throws when it is absent.
 MaterialContent ReadMaterial(const std::string& archivePath, const std::string& materialName);
 
-#endif
