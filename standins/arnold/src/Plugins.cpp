@@ -44,7 +44,20 @@ bool EndsWith(const std::string& s, const std::string& suffix)
 
 using namespace standin;
 
+namespace standin
+{
+// Loads one library. A library found by scanning a folder that is no Arnold
+// plug-in at all (a folder of plug-ins may hold other hosts' plug-ins too) is
+// passed over with a debug line; one named on its own gets a warning.
+void LoadPluginLibrary(const char* path, bool foundInFolder);
+} // namespace standin
+
 AI_API void AiLoadPlugin(const char* path)
+{
+   LoadPluginLibrary(path, false);
+}
+
+void standin::LoadPluginLibrary(const char* path, bool foundInFolder)
 {
    if (!path || !*path)
       return;
@@ -60,7 +73,13 @@ AI_API void AiLoadPlugin(const char* path)
    {
       // Procedural libraries live beside node plug-ins; they export ProcLoader.
       if (!dlsym(handle, "ProcLoader"))
-         Warn(Format("plug-in library %s exports no NodeLoader", path));
+      {
+         const std::string text = Format("plug-in library %s exports no NodeLoader", path);
+         if (foundInFolder)
+            AiMsgDebug("%s", text.c_str());
+         else
+            Warn(text);
+      }
       return;
    }
    AtNodeLoader loader = reinterpret_cast<AtNodeLoader>(symbol);
@@ -122,6 +141,6 @@ AI_API void AiLoadPlugins(const char* directory)
       closedir(d);
       std::sort(files.begin(), files.end());
       for (const std::string& f : files)
-         AiLoadPlugin(f.c_str());
+         LoadPluginLibrary(f.c_str(), true);
    }
 }

@@ -3,8 +3,11 @@
 #include "TestSupport.h"
 
 #include <atomic>
+#include <fstream>
 #include <cmath>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -145,6 +148,28 @@ TEST_F(PluginTest, LinkCyclesStopWithAnError)
    AiShaderEvaluate(a, sg);
    EXPECT_FALSE(capture.Lines(AI_LOG_ERRORS).empty());
    AiShaderGlobalsDestroy(sg);
+}
+
+// A folder of plug-ins may hold other hosts' libraries (a Maya plug-in, an
+// extension of a bridge): scanning it passes them over quietly, while one
+// named on its own is worth a warning.
+TEST_F(PluginTest, LibrariesThatAreNoPluginsAreQuietInAFolderScan)
+{
+   const std::string folder = TempPath("foreign-plugins");
+   mkdir(folder.c_str(), 0755);
+   const std::string foreign = folder + "/ForeignHostPlugin.so";
+   {
+      std::ifstream in("/lib/x86_64-linux-gnu/libm.so.6", std::ios::binary);
+      if (!in)
+         GTEST_SKIP() << "no shared library to stand for a foreign plug-in";
+      std::ofstream(foreign, std::ios::binary) << in.rdbuf();
+   }
+   AiStandinMessageCapture capture;
+   AiLoadPlugins(folder.c_str());
+   EXPECT_TRUE(capture.Lines(AI_LOG_WARNINGS).empty());
+   AiLoadPlugin(foreign.c_str());
+   ASSERT_EQ(capture.Lines(AI_LOG_WARNINGS).size(), 1u);
+   EXPECT_NE(capture.Lines(AI_LOG_WARNINGS)[0].find("exports no NodeLoader"), std::string::npos);
 }
 
 TEST(PluginSessionTest, InitialiseOnceUpdateOnRenderFinishAtEnd)
