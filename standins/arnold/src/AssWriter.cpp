@@ -218,10 +218,10 @@ bool IsDefault(const AtNode* node, size_t i)
    case AI_TYPE_VECTOR:
    case AI_TYPE_POINT: return std::memcmp(&v.VEC, &p->def.VEC, sizeof(AtVector)) == 0;
    case AI_TYPE_POINT2: return std::memcmp(&v.PNT2, &p->def.PNT2, sizeof(AtPoint2)) == 0;
-   case AI_TYPE_STRING: return node->strs[i] == p->defStr;
+   case AI_TYPE_STRING: return node->strs[p->slot] == p->defStr;
    case AI_TYPE_NODE:
    case AI_TYPE_POINTER: return v.PTR == p->def.PTR;
-   case AI_TYPE_MATRIX: return std::memcmp(node->mtxs[i].m, p->defMtx, sizeof(AtMatrix)) == 0;
+   case AI_TYPE_MATRIX: return std::memcmp(node->mtxs[p->slot].m, p->defMtx, sizeof(AtMatrix)) == 0;
    case AI_TYPE_ARRAY: return ArraysEqual(v.ARRAY, p->def.ARRAY);
    default: return true;
    }

@@ -62,6 +62,8 @@ struct AtNode
    std::string name;
    /// Parameters after "name", in declaration order.
    std::vector<AtParamValue> values;
+   /// The texts and matrices of STRING and MATRIX parameters, by their
+   /// entry's slot.
    std::vector<std::string> strs;
    std::vector<standin::MatrixSlot> mtxs;
    std::deque<AtUserParamEntry> user;

@@ -47,9 +47,15 @@ AtParamEntry* AtNodeEntry::Add(const char* pname, int ptype)
    p->type = ptype;
    p->index = static_cast<int>(params.size());
    if (ptype == AI_TYPE_STRING)
+   {
       p->def.STR = p->defStr.c_str();
+      p->slot = stringSlots++;
+   }
    if (ptype == AI_TYPE_MATRIX)
+   {
       p->def.pMTX = &p->defMtx;
+      p->slot = matrixSlots++;
+   }
    byName[pname] = p->index;
    params.push_back(std::move(p));
    return params.back().get();

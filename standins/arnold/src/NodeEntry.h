@@ -24,6 +24,9 @@ struct AtParamEntry
    AtMatrix defMtx{};
    AtEnum enumType = nullptr;
    int index = 0;
+   /// STRING and MATRIX parameters: the index of their text or matrix among
+   /// the node's (only those types keep one), else -1.
+   int slot = -1;
 
    AtParamEntry() = default;
    AtParamEntry(const AtParamEntry&) = delete;
@@ -68,6 +71,9 @@ struct AtNodeEntry
    bool builtin = false;
    std::atomic<int> count{ 0 };
    AtMetaDataStore metadata;
+   /// How many STRING and MATRIX parameters the type has.
+   int stringSlots = 0;
+   int matrixSlots = 0;
 
    const AtParamEntry* Find(const char* param) const;
    /// Appends a parameter; null (with a warning) when the name is taken.

@@ -35,10 +35,10 @@ void AssignDefault(AtNode* node, size_t index)
    AtParamValue& v = node->values[index];
    switch (p->type)
    {
-   case AI_TYPE_STRING: StoreString(&v, &node->strs[index], p->defStr.c_str()); break;
+   case AI_TYPE_STRING: StoreString(&v, &node->strs[p->slot], p->defStr.c_str()); break;
    case AI_TYPE_MATRIX:
-      std::memcpy(node->mtxs[index].m, p->defMtx, sizeof(AtMatrix));
-      v.pMTX = &node->mtxs[index].m;
+      std::memcpy(node->mtxs[p->slot].m, p->defMtx, sizeof(AtMatrix));
+      v.pMTX = &node->mtxs[p->slot].m;
       break;
    case AI_TYPE_ARRAY:
       AiArrayDestroy(v.ARRAY);
@@ -54,8 +54,8 @@ void ResetValues(AtNode* node)
    if (node->values.size() != n)
    {
       node->values.assign(n, ClearedValue());
-      node->strs.assign(n, std::string());
-      node->mtxs.assign(n, MatrixSlot{});
+      node->strs.assign(size_t(node->entry->stringSlots), std::string());
+      node->mtxs.assign(size_t(node->entry->matrixSlots), MatrixSlot{});
    }
    for (size_t i = 0; i < n; ++i)
       AssignDefault(node, i);
@@ -99,8 +99,8 @@ ValueRef FindValue(const AtNode* cnode, const std::string& param)
       ref.type = p->type;
       ref.elemType = p->ArrayType();
       ref.value = &node->values[i];
-      ref.str = &node->strs[i];
-      ref.mtx = &node->mtxs[i].m;
+      ref.str = p->type == AI_TYPE_STRING ? &node->strs[size_t(p->slot)] : nullptr;
+      ref.mtx = p->type == AI_TYPE_MATRIX ? &node->mtxs[size_t(p->slot)].m : nullptr;
       ref.enumType = p->enumType;
       ref.pentry = p;
       return ref;
@@ -404,11 +404,12 @@ AI_API AtNode* AiNodeClone(const AtNode* node)
    AtNode* copy = CreateNode(node->entry);
    for (size_t i = 0; i < node->values.size(); ++i)
    {
-      int type = node->entry->params[i + 1]->type;
+      const AtParamEntry* p = node->entry->params[i + 1].get();
+      int type = p->type;
       if (type == AI_TYPE_STRING)
-         StoreString(&copy->values[i], &copy->strs[i], node->strs[i].c_str());
+         StoreString(&copy->values[i], &copy->strs[p->slot], node->strs[p->slot].c_str());
       else if (type == AI_TYPE_MATRIX)
-         std::memcpy(copy->mtxs[i].m, node->mtxs[i].m, sizeof(AtMatrix));
+         std::memcpy(copy->mtxs[p->slot].m, node->mtxs[p->slot].m, sizeof(AtMatrix));
       else if (type == AI_TYPE_ARRAY)
       {
          AiArrayDestroy(copy->values[i].ARRAY);
