@@ -74,6 +74,9 @@ struct AtNode
    AtNode* parent = nullptr;
    std::atomic<bool> initialized{ false };
    uint64_t serial = 0;
+   /// The thread that created the node (a small number per thread): AiEnd
+   /// frees the nodes of one creator together, on one thread.
+   uint32_t creator = 0;
    // Procedural nodes.
    standin::ProcLibrary* procLibrary = nullptr;
    bool expanded = false;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace standin
 {
@@ -125,11 +126,25 @@ AtNode*& LoadingParent()
    return parent;
 }
 
+namespace
+{
+
+/// A small number per thread, in the order threads first create a node.
+uint32_t CreatorOfThisThread()
+{
+   static std::atomic<uint32_t> next{ 0 };
+   static thread_local uint32_t mine = next.fetch_add(1, std::memory_order_relaxed);
+   return mine;
+}
+
+} // namespace
+
 AtNode* CreateNode(AtNodeEntry* entry)
 {
    Universe& u = TheUniverse();
    AtNode* node = new AtNode;
    node->entry = entry;
+   node->creator = CreatorOfThisThread();
    node->parent = LoadingParent();
    ResetValues(node);
    {
@@ -248,6 +263,37 @@ void DeleteNode(AtNode* node)
    delete node;
 }
 
+/// Frees every node. A node's memory mostly comes from the allocator arena
+/// of the thread that created it, so the nodes are grouped by creator and
+/// each group is freed on one thread: large scenes (procedurals expanded on
+/// many threads) are torn down in parallel without the groups contending
+/// for one arena.
+void DeleteAllNodes(std::vector<AtNode*>& nodes)
+{
+   constexpr size_t kParallelFrom = 4096;
+   size_t workers = std::max(1u, std::thread::hardware_concurrency());
+   if (nodes.size() < kParallelFrom || workers == 1)
+   {
+      for (AtNode* n : nodes)
+         DeleteNode(n);
+      return;
+   }
+   std::vector<std::vector<AtNode*>> groups(workers);
+   for (AtNode* n : nodes)
+      groups[n->creator % workers].push_back(n);
+   std::vector<std::thread> pool;
+   for (size_t g = 1; g < workers; ++g)
+      if (!groups[g].empty())
+         pool.emplace_back([&groups, g] {
+            for (AtNode* n : groups[g])
+               DeleteNode(n);
+         });
+   for (AtNode* n : groups[0])
+      DeleteNode(n);
+   for (std::thread& t : pool)
+      t.join();
+}
+
 } // namespace
 
 /// Shaders are evaluated on many threads: the first evaluation of a node
@@ -307,8 +353,9 @@ AI_API void AiEnd()
       std::lock_guard<std::mutex> lock(u.mutex);
       nodes = u.nodes;
    }
+   const uint64_t destroyed = u.destroyed.load();
    for (AtNode* n : nodes)
-      if (IsLiveNode(n)) // a finish method may destroy other nodes
+      if (u.destroyed.load() == destroyed || IsLiveNode(n)) // a finish method may destroy other nodes
          FinishNode(n);
    for (NameShard& shard : u.names)
    {
@@ -321,8 +368,7 @@ AI_API void AiEnd()
       shard.nodes.clear();
    }
    std::lock_guard<std::mutex> lock(u.mutex);
-   for (AtNode* n : u.nodes)
-      DeleteNode(n);
+   DeleteAllNodes(u.nodes);
    u.nodes.clear();
    u.options = nullptr;
    u.pluginDirs.clear();
@@ -452,6 +498,7 @@ AI_API bool AiNodeDestroy(AtNode* node)
       std::lock_guard<std::mutex> lock(shard.mutex);
       shard.nodes.erase(node);
    }
+   u.destroyed++;
    std::lock_guard<std::mutex> lock(u.mutex);
    u.nodes.erase(std::find(u.nodes.begin(), u.nodes.end(), node));
    ForgetNode(u, node);

@@ -3,6 +3,7 @@
 
 #include "Node.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -42,6 +43,9 @@ struct Universe
    std::vector<AtNode*> nodes;
    AtNode* options = nullptr;
    uint64_t nextSerial = 1;
+   /// Counts AiNodeDestroy calls, so that walks over a copy of the node list
+   /// check liveness only when a node went since the copy was made.
+   std::atomic<uint64_t> destroyed{ 0 };
    /// Directories given to AiLoadPlugins, searched for procedural libraries.
    std::vector<std::string> pluginDirs;
    NameShard names[kUniverseShards];
