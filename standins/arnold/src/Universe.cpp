@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 namespace standin
@@ -224,6 +225,7 @@ void FinishNode(AtNode* node)
    if (!node->initialized)
       return;
    node->initialized = false;
+   TheUniverse().initialized--;
    const AtCommonMethods* cm = Common(node);
    if (cm && cm->Finish)
       cm->Finish(node);
@@ -263,35 +265,45 @@ void DeleteNode(AtNode* node)
    delete node;
 }
 
+/// Runs work(0) .. work(count - 1), on up to `count` threads.
+void RunOnThreads(size_t count, const std::function<void(size_t)>& work)
+{
+   std::vector<std::thread> pool;
+   for (size_t i = 1; i < count; ++i)
+      pool.emplace_back(work, i);
+   if (count)
+      work(0);
+   for (std::thread& t : pool)
+      t.join();
+}
+
 /// Frees every node. A node's memory mostly comes from the allocator arena
 /// of the thread that created it, so the nodes are grouped by creator and
 /// each group is freed on one thread: large scenes (procedurals expanded on
 /// many threads) are torn down in parallel without the groups contending
 /// for one arena.
-void DeleteAllNodes(std::vector<AtNode*>& nodes)
+void DeleteAllNodes(Universe& u)
 {
    constexpr size_t kParallelFrom = 4096;
    size_t workers = std::max(1u, std::thread::hardware_concurrency());
-   if (nodes.size() < kParallelFrom || workers == 1)
-   {
-      for (AtNode* n : nodes)
-         DeleteNode(n);
-      return;
-   }
+   if (u.nodes.size() < kParallelFrom)
+      workers = 1;
    std::vector<std::vector<AtNode*>> groups(workers);
-   for (AtNode* n : nodes)
+   for (AtNode* n : u.nodes)
       groups[n->creator % workers].push_back(n);
-   std::vector<std::thread> pool;
-   for (size_t g = 1; g < workers; ++g)
-      if (!groups[g].empty())
-         pool.emplace_back([&groups, g] {
-            for (AtNode* n : groups[g])
-               DeleteNode(n);
-         });
-   for (AtNode* n : groups[0])
-      DeleteNode(n);
-   for (std::thread& t : pool)
-      t.join();
+   RunOnThreads(workers, [&u, &groups, workers](size_t g) {
+      for (AtNode* n : groups[g])
+         DeleteNode(n);
+      // The index shards go with them, a share for each thread.
+      for (size_t s = g; s < kUniverseShards; s += workers)
+      {
+         std::lock_guard<std::mutex> names(u.names[s].mutex);
+         std::lock_guard<std::mutex> live(u.live[s].mutex);
+         u.names[s].bearers.clear();
+         u.live[s].nodes.clear();
+      }
+   });
+   u.nodes.clear();
 }
 
 } // namespace
@@ -307,6 +319,7 @@ void InitializeNode(AtNode* node)
    if (node->initialized)
       return;
    node->initialized = true;
+   TheUniverse().initialized++;
    const AtCommonMethods* cm = Common(node);
    if (cm && cm->Initialize)
       cm->Initialize(node, node->values.data());
@@ -354,22 +367,11 @@ AI_API void AiEnd()
       nodes = u.nodes;
    }
    const uint64_t destroyed = u.destroyed.load();
-   for (AtNode* n : nodes)
-      if (u.destroyed.load() == destroyed || IsLiveNode(n)) // a finish method may destroy other nodes
-         FinishNode(n);
-   for (NameShard& shard : u.names)
-   {
-      std::lock_guard<std::mutex> lock(shard.mutex);
-      shard.bearers.clear();
-   }
-   for (LiveShard& shard : u.live)
-   {
-      std::lock_guard<std::mutex> lock(shard.mutex);
-      shard.nodes.clear();
-   }
+   for (size_t i = 0; i < nodes.size() && u.initialized.load() != 0; ++i)
+      if (u.destroyed.load() == destroyed || IsLiveNode(nodes[i])) // a finish method may destroy other nodes
+         FinishNode(nodes[i]);
    std::lock_guard<std::mutex> lock(u.mutex);
-   DeleteAllNodes(u.nodes);
-   u.nodes.clear();
+   DeleteAllNodes(u);
    u.options = nullptr;
    u.pluginDirs.clear();
    u.active = false;
@@ -498,8 +500,8 @@ AI_API bool AiNodeDestroy(AtNode* node)
       std::lock_guard<std::mutex> lock(shard.mutex);
       shard.nodes.erase(node);
    }
-   u.destroyed++;
    std::lock_guard<std::mutex> lock(u.mutex);
+   u.destroyed++; // with the list, so a copy of the list and the count agree
    u.nodes.erase(std::find(u.nodes.begin(), u.nodes.end(), node));
    ForgetNode(u, node);
    DeleteNode(node);
@@ -579,6 +581,8 @@ struct AtNodeIterator
 {
    std::vector<AtNode*> nodes;
    size_t next;
+   /// The universe's destroy count when the list was taken.
+   uint64_t destroyed;
 };
 
 struct AtNodeEntryIterator
@@ -589,7 +593,8 @@ struct AtNodeEntryIterator
 
 AI_API AtNodeIterator* AiUniverseGetNodeIterator(unsigned int node_mask)
 {
-   return new AtNodeIterator{ NodesByMask(node_mask), 0 };
+   uint64_t destroyed = TheUniverse().destroyed.load();
+   return new AtNodeIterator{ NodesByMask(node_mask), 0, destroyed };
 }
 
 AI_API void AiNodeIteratorDestroy(AtNodeIterator* iter)
@@ -603,7 +608,7 @@ AI_API AtNode* AiNodeIteratorGetNext(AtNodeIterator* iter)
    while (iter && iter->next < iter->nodes.size())
    {
       AtNode* n = iter->nodes[iter->next++];
-      if (IsLiveNode(n))
+      if (TheUniverse().destroyed.load() == iter->destroyed || IsLiveNode(n))
          return n;
    }
    return nullptr;

@@ -46,6 +46,8 @@ struct Universe
    /// Counts AiNodeDestroy calls, so that walks over a copy of the node list
    /// check liveness only when a node went since the copy was made.
    std::atomic<uint64_t> destroyed{ 0 };
+   /// Nodes whose Initialize ran and whose Finish has not.
+   std::atomic<size_t> initialized{ 0 };
    /// Directories given to AiLoadPlugins, searched for procedural libraries.
    std::vector<std::string> pluginDirs;
    NameShard names[kUniverseShards];
