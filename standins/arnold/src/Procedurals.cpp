@@ -20,6 +20,7 @@
 #include <ai_universe.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <limits.h>
@@ -225,6 +226,25 @@ bool ExpandSceneFile(AtNode* node, const std::string& dso)
 }
 
 /// Runs every callback of one procedural node; false on failure.
+/// A thread's allocator arena (glibc gives each thread of the pool one of
+/// its own) grows its heap a few pages at a time, each step an mprotect
+/// call that takes the process's memory-map lock for writing: threads that
+/// allocate much at once (expansion creates nodes and their arrays) then
+/// queue on that lock and on each other's page faults. Taking and freeing
+/// a block of medium chunks when a pool thread starts grows the heap in a
+/// few large steps; growth within that span later takes no call, and the
+/// pages freed are returned to the system (the chunks are never written).
+void ReserveThreadHeap()
+{
+   constexpr size_t kChunkBytes = 120 * 1024; // under the allocator's mmap threshold
+   constexpr size_t kChunks = 320;            // about 37 MiB, within one arena heap
+   void* chunks[kChunks];
+   for (void*& c : chunks)
+      c = std::malloc(kChunkBytes);
+   for (void* c : chunks) // in address order, so they merge and are trimmed once
+      std::free(c);
+}
+
 bool ExpandOne(AtNode* node)
 {
    std::string dso = AiNodeGetStr(node, "dso");
@@ -377,7 +397,10 @@ AI_API int AiStandinExpandProcedurals(int threads)
       {
          std::vector<std::thread> pool;
          for (size_t w = 0; w < workers; ++w)
-            pool.emplace_back(work);
+            pool.emplace_back([&work] {
+               ReserveThreadHeap();
+               work();
+            });
          for (std::thread& t : pool)
             t.join();
       }
