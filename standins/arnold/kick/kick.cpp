@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -126,7 +127,8 @@ int ConsoleFlags(int verbosity)
 
 void PrintCounts()
 {
-   std::map<std::string, int> counts;
+   // Counted by entry first, then by name: one name lookup per type.
+   std::unordered_map<const AtNodeEntry*, int> byEntry;
    int total = 0;
    AtNodeIterator* it = AiUniverseGetNodeIterator(AI_NODE_ALL);
    while (!AiNodeIteratorFinished(it))
@@ -134,10 +136,13 @@ void PrintCounts()
       AtNode* node = AiNodeIteratorGetNext(it);
       if (!node)
          continue;
-      counts[AiNodeEntryGetName(AiNodeGetNodeEntry(node))]++;
+      byEntry[AiNodeGetNodeEntry(node)]++;
       ++total;
    }
    AiNodeIteratorDestroy(it);
+   std::map<std::string, int> counts;
+   for (const auto& e : byEntry)
+      counts[AiNodeEntryGetName(e.first)] += e.second;
    std::printf("nodes by type:\n");
    for (const auto& c : counts)
       std::printf("%8d %s\n", c.second, c.first.c_str());

@@ -376,8 +376,8 @@ AI_API int AiStandinExpandProcedurals(int threads)
    for (;;)
    {
       std::vector<AtNode*> wave;
-      for (AtNode* n : NodesByMask(AI_NODE_SHAPE))
-         if (n->entry == procEntry && !n->expanded)
+      for (AtNode* n : NodesOfEntry(procEntry))
+         if (!n->expanded)
          {
             n->expanded = true;
             wave.push_back(n);

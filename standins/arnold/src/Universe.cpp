@@ -157,6 +157,7 @@ AtNode* CreateNode(AtNodeEntry* entry)
       std::lock_guard<std::mutex> lock(u.mutex);
       node->serial = u.nextSerial++;
       u.nodes.push_back(node);
+      u.entries.push_back(entry);
    }
    entry->count++;
    return node;
@@ -206,9 +207,20 @@ std::vector<AtNode*> NodesByMask(unsigned int mask)
    Universe& u = TheUniverse();
    std::lock_guard<std::mutex> lock(u.mutex);
    std::vector<AtNode*> out;
-   for (AtNode* n : u.nodes)
-      if (static_cast<unsigned int>(n->entry->type) & mask)
-         out.push_back(n);
+   for (size_t i = 0; i < u.nodes.size(); ++i)
+      if (static_cast<unsigned int>(u.entries[i]->type) & mask)
+         out.push_back(u.nodes[i]);
+   return out;
+}
+
+std::vector<AtNode*> NodesOfEntry(const AtNodeEntry* entry)
+{
+   Universe& u = TheUniverse();
+   std::lock_guard<std::mutex> lock(u.mutex);
+   std::vector<AtNode*> out;
+   for (size_t i = 0; i < u.nodes.size(); ++i)
+      if (u.entries[i] == entry)
+         out.push_back(u.nodes[i]);
    return out;
 }
 
@@ -304,6 +316,7 @@ void DeleteAllNodes(Universe& u)
       }
    });
    u.nodes.clear();
+   u.entries.clear();
 }
 
 } // namespace
@@ -502,7 +515,9 @@ AI_API bool AiNodeDestroy(AtNode* node)
    }
    std::lock_guard<std::mutex> lock(u.mutex);
    u.destroyed++; // with the list, so a copy of the list and the count agree
-   u.nodes.erase(std::find(u.nodes.begin(), u.nodes.end(), node));
+   size_t at = size_t(std::find(u.nodes.begin(), u.nodes.end(), node) - u.nodes.begin());
+   u.nodes.erase(u.nodes.begin() + ptrdiff_t(at));
+   u.entries.erase(u.entries.begin() + ptrdiff_t(at));
    ForgetNode(u, node);
    DeleteNode(node);
    return true;

@@ -41,6 +41,9 @@ struct Universe
    std::mutex mutex;
    bool active = false;
    std::vector<AtNode*> nodes;
+   /// The entry of each node of `nodes`, beside it: filtering the list by
+   /// type reads this array, not every node.
+   std::vector<const AtNodeEntry*> entries;
    AtNode* options = nullptr;
    uint64_t nextSerial = 1;
    /// Counts AiNodeDestroy calls, so that walks over a copy of the node list
@@ -74,6 +77,8 @@ void RenameNode(AtNode* node, const std::string& name);
 bool IsLiveNode(const AtNode* node);
 /// Nodes in creation order whose type is in the mask.
 std::vector<AtNode*> NodesByMask(unsigned int mask);
+/// Nodes of one entry, in creation order.
+std::vector<AtNode*> NodesOfEntry(const AtNodeEntry* entry);
 /// Runs the node's Initialize once; UpdateNode runs its Update.
 void InitializeNode(AtNode* node);
 void UpdateNode(AtNode* node);
