@@ -154,10 +154,10 @@ AtNode* CreateNode(AtNodeEntry* entry)
       shard.nodes.insert(node);
    }
    {
-      std::lock_guard<std::mutex> lock(u.mutex);
+      CreationShard& shard = u.created[node->creator % kUniverseShards];
+      std::lock_guard<std::mutex> lock(shard.mutex);
       node->serial = u.nextSerial++;
-      u.nodes.push_back(node);
-      u.entries.push_back(entry);
+      shard.nodes.push_back({ node, entry, node->serial });
    }
    entry->count++;
    return node;
@@ -202,26 +202,46 @@ bool IsLiveNode(const AtNode* node)
    return shard.nodes.count(node) != 0;
 }
 
-std::vector<AtNode*> NodesByMask(unsigned int mask)
+namespace
+{
+
+/// The nodes that pass the filter, from every shard, in creation order.
+template <typename Keep>
+std::vector<AtNode*> ListNodes(Keep keep)
 {
    Universe& u = TheUniverse();
-   std::lock_guard<std::mutex> lock(u.mutex);
+   std::vector<CreationShard::Listed> found;
+   for (CreationShard& shard : u.created)
+   {
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      for (const CreationShard::Listed& l : shard.nodes)
+         if (keep(l.entry))
+            found.push_back(l);
+   }
+   std::sort(found.begin(), found.end(),
+             [](const CreationShard::Listed& a, const CreationShard::Listed& b) { return a.serial < b.serial; });
    std::vector<AtNode*> out;
-   for (size_t i = 0; i < u.nodes.size(); ++i)
-      if (static_cast<unsigned int>(u.entries[i]->type) & mask)
-         out.push_back(u.nodes[i]);
+   out.reserve(found.size());
+   for (const CreationShard::Listed& l : found)
+      out.push_back(l.node);
    return out;
+}
+
+} // namespace
+
+std::vector<AtNode*> NodesByMask(unsigned int mask)
+{
+   return ListNodes([mask](const AtNodeEntry* e) { return (static_cast<unsigned int>(e->type) & mask) != 0; });
 }
 
 std::vector<AtNode*> NodesOfEntry(const AtNodeEntry* entry)
 {
-   Universe& u = TheUniverse();
-   std::lock_guard<std::mutex> lock(u.mutex);
-   std::vector<AtNode*> out;
-   for (size_t i = 0; i < u.nodes.size(); ++i)
-      if (u.entries[i] == entry)
-         out.push_back(u.nodes[i]);
-   return out;
+   return ListNodes([entry](const AtNodeEntry* e) { return e == entry; });
+}
+
+std::vector<AtNode*> AllNodes()
+{
+   return ListNodes([](const AtNodeEntry*) { return true; });
 }
 
 namespace
@@ -243,30 +263,38 @@ void FinishNode(AtNode* node)
       cm->Finish(node);
 }
 
+/// Drops the links and node references of `n` that point at `dead`.
+void ForgetNodeIn(AtNode* n, AtNode* dead)
+{
+   for (auto it = n->links.begin(); it != n->links.end();)
+      it = it->second.src == dead ? n->links.erase(it) : std::next(it);
+   if (n->parent == dead)
+      n->parent = nullptr;
+   auto clearRefs = [dead](AtParamValue& v, int type, int elemType) {
+      if (type == AI_TYPE_NODE && v.PTR == dead)
+         v.PTR = nullptr;
+      if (type == AI_TYPE_ARRAY && v.ARRAY && elemType == AI_TYPE_NODE)
+         for (size_t i = 0; i < size_t(v.ARRAY->nelements) * v.ARRAY->nkeys; ++i)
+            if (static_cast<void**>(v.ARRAY->data)[i] == dead)
+               static_cast<void**>(v.ARRAY->data)[i] = nullptr;
+   };
+   for (size_t i = 0; i < n->values.size(); ++i)
+   {
+      const AtParamEntry* p = n->entry->params[i + 1].get();
+      clearRefs(n->values[i], p->type, p->ArrayType());
+   }
+   for (AtUserParamEntry& up : n->user)
+      clearRefs(up.value, up.ArrayStorage() ? AI_TYPE_ARRAY : up.type, up.ElementType());
+}
+
 /// Drops every link and node reference that points at `dead`.
 void ForgetNode(Universe& u, AtNode* dead)
 {
-   for (AtNode* n : u.nodes)
+   for (CreationShard& shard : u.created)
    {
-      for (auto it = n->links.begin(); it != n->links.end();)
-         it = it->second.src == dead ? n->links.erase(it) : std::next(it);
-      if (n->parent == dead)
-         n->parent = nullptr;
-      auto clearRefs = [dead](AtParamValue& v, int type, int elemType) {
-         if (type == AI_TYPE_NODE && v.PTR == dead)
-            v.PTR = nullptr;
-         if (type == AI_TYPE_ARRAY && v.ARRAY && elemType == AI_TYPE_NODE)
-            for (size_t i = 0; i < size_t(v.ARRAY->nelements) * v.ARRAY->nkeys; ++i)
-               if (static_cast<void**>(v.ARRAY->data)[i] == dead)
-                  static_cast<void**>(v.ARRAY->data)[i] = nullptr;
-      };
-      for (size_t i = 0; i < n->values.size(); ++i)
-      {
-         const AtParamEntry* p = n->entry->params[i + 1].get();
-         clearRefs(n->values[i], p->type, p->ArrayType());
-      }
-      for (AtUserParamEntry& up : n->user)
-         clearRefs(up.value, up.ArrayStorage() ? AI_TYPE_ARRAY : up.type, up.ElementType());
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      for (const CreationShard::Listed& l : shard.nodes)
+         ForgetNodeIn(l.node, dead);
    }
 }
 
@@ -297,26 +325,28 @@ void RunOnThreads(size_t count, const std::function<void(size_t)>& work)
 void DeleteAllNodes(Universe& u)
 {
    constexpr size_t kParallelFrom = 4096;
+   size_t count = 0;
+   for (CreationShard& shard : u.created)
+      count += shard.nodes.size();
    size_t workers = std::max(1u, std::thread::hardware_concurrency());
-   if (u.nodes.size() < kParallelFrom)
+   if (count < kParallelFrom)
       workers = 1;
-   std::vector<std::vector<AtNode*>> groups(workers);
-   for (AtNode* n : u.nodes)
-      groups[n->creator % workers].push_back(n);
-   RunOnThreads(workers, [&u, &groups, workers](size_t g) {
-      for (AtNode* n : groups[g])
-         DeleteNode(n);
-      // The index shards go with them, a share for each thread.
-      for (size_t s = g; s < kUniverseShards; s += workers)
+   workers = std::min(workers, kUniverseShards);
+   RunOnThreads(workers, [&u, workers](size_t w) {
+      for (size_t s = w; s < kUniverseShards; s += workers)
       {
+         std::lock_guard<std::mutex> created(u.created[s].mutex);
+         for (const CreationShard::Listed& l : u.created[s].nodes)
+            DeleteNode(l.node);
+         u.created[s].nodes.clear();
+         u.created[s].nodes.shrink_to_fit();
+         // The index shards go with them.
          std::lock_guard<std::mutex> names(u.names[s].mutex);
          std::lock_guard<std::mutex> live(u.live[s].mutex);
          u.names[s].bearers.clear();
          u.live[s].nodes.clear();
       }
    });
-   u.nodes.clear();
-   u.entries.clear();
 }
 
 } // namespace
@@ -374,17 +404,15 @@ AI_API void AiEnd()
       return;
    }
    EndProcedurals();
-   std::vector<AtNode*> nodes;
-   {
-      std::lock_guard<std::mutex> lock(u.mutex);
-      nodes = u.nodes;
-   }
    const uint64_t destroyed = u.destroyed.load();
+   std::vector<AtNode*> nodes;
+   if (u.initialized.load() != 0)
+      nodes = AllNodes();
    for (size_t i = 0; i < nodes.size() && u.initialized.load() != 0; ++i)
       if (u.destroyed.load() == destroyed || IsLiveNode(nodes[i])) // a finish method may destroy other nodes
          FinishNode(nodes[i]);
-   std::lock_guard<std::mutex> lock(u.mutex);
    DeleteAllNodes(u);
+   std::lock_guard<std::mutex> lock(u.mutex);
    u.options = nullptr;
    u.pluginDirs.clear();
    u.active = false;
@@ -513,11 +541,14 @@ AI_API bool AiNodeDestroy(AtNode* node)
       std::lock_guard<std::mutex> lock(shard.mutex);
       shard.nodes.erase(node);
    }
-   std::lock_guard<std::mutex> lock(u.mutex);
-   u.destroyed++; // with the list, so a copy of the list and the count agree
-   size_t at = size_t(std::find(u.nodes.begin(), u.nodes.end(), node) - u.nodes.begin());
-   u.nodes.erase(u.nodes.begin() + ptrdiff_t(at));
-   u.entries.erase(u.entries.begin() + ptrdiff_t(at));
+   {
+      CreationShard& shard = u.created[node->creator % kUniverseShards];
+      std::lock_guard<std::mutex> lock(shard.mutex);
+      u.destroyed++; // with the list, so a copy of the list and the count agree
+      shard.nodes.erase(std::find_if(shard.nodes.begin(), shard.nodes.end(),
+                                     [node](const CreationShard::Listed& l) { return l.node == node; }));
+   }
+   std::lock_guard<std::mutex> lock(u.destroyMutex);
    ForgetNode(u, node);
    DeleteNode(node);
    return true;

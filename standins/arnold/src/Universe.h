@@ -29,6 +29,21 @@ struct LiveShard
    std::unordered_set<const AtNode*> nodes;
 };
 
+/// Nodes in the order of their creation, those of the threads whose
+/// creator number falls in this shard: serials ascend along the list.
+struct CreationShard
+{
+   struct Listed
+   {
+      AtNode* node;
+      /// Beside the node, so that filtering by type does not read every node.
+      const AtNodeEntry* entry;
+      uint64_t serial;
+   };
+   std::mutex mutex;
+   std::vector<Listed> nodes;
+};
+
 /// Shards of the name index and of the live set: procedurals that create
 /// and look up nodes at once meet on one lock only when their names (or
 /// addresses) fall into the same shard.
@@ -36,16 +51,18 @@ constexpr size_t kUniverseShards = 64;
 
 struct Universe
 {
-   /// The creation-order list, serials, session state and plug-in folders;
-   /// held briefly, never while another universe lock is taken.
+   /// Session state and plug-in folders; held briefly, never while another
+   /// universe lock is taken.
    std::mutex mutex;
    bool active = false;
-   std::vector<AtNode*> nodes;
-   /// The entry of each node of `nodes`, beside it: filtering the list by
-   /// type reads this array, not every node.
-   std::vector<const AtNodeEntry*> entries;
    AtNode* options = nullptr;
-   uint64_t nextSerial = 1;
+   /// Creation order: a serial from one counter, the node kept in the shard
+   /// of the thread that created it (threads creating nodes at once do not
+   /// share a lock); lists of nodes merge the shards by serial.
+   std::atomic<uint64_t> nextSerial{ 1 };
+   CreationShard created[kUniverseShards];
+   /// Held by AiNodeDestroy while it drops references to the node.
+   std::mutex destroyMutex;
    /// Counts AiNodeDestroy calls, so that walks over a copy of the node list
    /// check liveness only when a node went since the copy was made.
    std::atomic<uint64_t> destroyed{ 0 };
@@ -77,6 +94,8 @@ void RenameNode(AtNode* node, const std::string& name);
 bool IsLiveNode(const AtNode* node);
 /// Nodes in creation order whose type is in the mask.
 std::vector<AtNode*> NodesByMask(unsigned int mask);
+/// Every node, in creation order.
+std::vector<AtNode*> AllNodes();
 /// Nodes of one entry, in creation order.
 std::vector<AtNode*> NodesOfEntry(const AtNodeEntry* entry);
 /// Runs the node's Initialize once; UpdateNode runs its Update.
