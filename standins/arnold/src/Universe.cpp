@@ -340,7 +340,10 @@ void DeleteAllNodes(Universe& u)
             DeleteNode(l.node);
          u.created[s].nodes.clear();
          u.created[s].nodes.shrink_to_fit();
-         // The index shards go with them.
+      }
+      // The index shards go with them, a share for each thread.
+      for (size_t s = w; s < kIndexShards; s += workers)
+      {
          std::lock_guard<std::mutex> names(u.names[s].mutex);
          std::lock_guard<std::mutex> live(u.live[s].mutex);
          u.names[s].bearers.clear();

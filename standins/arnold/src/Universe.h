@@ -44,10 +44,13 @@ struct CreationShard
    std::vector<Listed> nodes;
 };
 
+/// Shards of the creation-order list (by creating thread).
+constexpr size_t kUniverseShards = 64;
 /// Shards of the name index and of the live set: procedurals that create
 /// and look up nodes at once meet on one lock only when their names (or
-/// addresses) fall into the same shard.
-constexpr size_t kUniverseShards = 64;
+/// addresses) fall into the same shard, which with many threads is rare
+/// only when the shards are many.
+constexpr size_t kIndexShards = 1024;
 
 struct Universe
 {
@@ -70,14 +73,14 @@ struct Universe
    std::atomic<size_t> initialized{ 0 };
    /// Directories given to AiLoadPlugins, searched for procedural libraries.
    std::vector<std::string> pluginDirs;
-   NameShard names[kUniverseShards];
-   LiveShard live[kUniverseShards];
+   NameShard names[kIndexShards];
+   LiveShard live[kIndexShards];
 
-   NameShard& NamesOf(const std::string& name) { return names[std::hash<std::string>()(name) % kUniverseShards]; }
+   NameShard& NamesOf(const std::string& name) { return names[std::hash<std::string>()(name) % kIndexShards]; }
    LiveShard& LiveOf(const AtNode* node)
    {
       uint64_t h = (reinterpret_cast<uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ull;
-      return live[(h >> 32) % kUniverseShards];
+      return live[(h >> 32) % kIndexShards];
    }
 };
 
