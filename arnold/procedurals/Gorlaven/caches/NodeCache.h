@@ -77,7 +77,7 @@ private:
         std::unordered_map<std::string, std::string> names;
         std::unordered_set<std::string> reserved;
     };
-    static const size_t kShards = 64;
+    static const size_t kShards = 1024;
 
     Shard& ShardOf(const std::string& key);
     void Finish(const std::string& key, AtNode* node);
