@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstddef>
 #include <cstring>
 #include <dlfcn.h>
@@ -257,10 +258,14 @@ TEST(ProceduralTest, SceneFileThatNamesItselfStopsAtTheDepthLimit)
    EXPECT_NE(errors[0].find("nested more than 16 deep"), std::string::npos) << errors[0];
 }
 
+/// Which of a thread's nodes the many-threads test destroys (20 of them).
+bool Destroyed(int i) { return i < 140 && i % 7 == 3; }
+
 TEST(ProceduralTest, NodesMadeAndLookedUpFromManyThreads)
 {
    AiBegin();
-   const int threads = 8, perThread = 500;
+   // Enough nodes that the session end frees them on several threads.
+   const int threads = 8, perThread = 700;
    std::atomic<int> wrong{ 0 };
    std::vector<std::thread> pool;
    for (int t = 0; t < threads; ++t)
@@ -278,18 +283,37 @@ TEST(ProceduralTest, NodesMadeAndLookedUpFromManyThreads)
             AtNode* o = AiNodeLookUpByName(other.c_str());
             if (o && std::string(AiNodeGetName(o)) != other)
                ++wrong;
+            if (Destroyed(i) && !AiNodeDestroy(n))
+               ++wrong;
          }
       });
    for (std::thread& th : pool)
       th.join();
    EXPECT_EQ(wrong, 0);
+   AtNode* last = AiNode("sphere");
+   AiNodeSetStr(last, "name", "last");
+   // Every thread's nodes in the order it made them, the destroyed ones
+   // gone, and the node made after the threads ended last.
+   std::vector<int> seen(threads, -1);
    int meshes = 0;
+   AtNode* final = nullptr;
    AtNodeIterator* it = AiUniverseGetNodeIterator(AI_NODE_SHAPE);
    while (!AiNodeIteratorFinished(it))
-      if (AiNodeIteratorGetNext(it))
+      if (AtNode* n = AiNodeIteratorGetNext(it))
+      {
+         final = n;
+         int t = -1, i = -1;
+         if (std::sscanf(AiNodeGetName(n), "t%d_%d", &t, &i) != 2)
+            continue;
          ++meshes;
+         ASSERT_TRUE(t >= 0 && t < threads) << AiNodeGetName(n);
+         EXPECT_GT(i, seen[t]) << AiNodeGetName(n);
+         EXPECT_FALSE(Destroyed(i)) << AiNodeGetName(n) << " was destroyed";
+         seen[t] = i;
+      }
    AiNodeIteratorDestroy(it);
-   EXPECT_EQ(meshes, threads * perThread);
+   EXPECT_EQ(final, last);
+   EXPECT_EQ(meshes, threads * (perThread - 20));
    AiEnd();
 }
 
