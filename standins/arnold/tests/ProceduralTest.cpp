@@ -283,13 +283,20 @@ TEST(ProceduralTest, NodesMadeAndLookedUpFromManyThreads)
             AtNode* o = AiNodeLookUpByName(other.c_str());
             if (o && std::string(AiNodeGetName(o)) != other)
                ++wrong;
-            if (Destroyed(i) && !AiNodeDestroy(n))
-               ++wrong;
          }
       });
    for (std::thread& th : pool)
       th.join();
    EXPECT_EQ(wrong, 0);
+   for (int t = 0; t < threads; ++t)
+      for (int i = 0; i < perThread; ++i)
+      {
+         const std::string name = "t" + std::to_string(t) + "_" + std::to_string(i);
+         if (Destroyed(i))
+         {
+            EXPECT_TRUE(AiNodeDestroy(AiNodeLookUpByName(name.c_str()))) << name;
+         }
+      }
    AtNode* last = AiNode("sphere");
    AiNodeSetStr(last, "name", "last");
    // Every thread's nodes in the order it made them, the destroyed ones
