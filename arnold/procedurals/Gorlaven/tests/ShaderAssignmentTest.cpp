@@ -150,7 +150,7 @@ TEST_F(ShaderAssignmentTest, BuildsMissingShadersFromTheMaterialArchive)
     EXPECT_EQ(args->nodeCollector->GetNumNodes(), 4);
 }
 
-TEST_F(ShaderAssignmentTest, TwoNodesResolvingOneMaterialBuildItOnce)
+TEST_F(ShaderAssignmentTest, TwoThreadsResolvingOneMaterialBuildItOnce)
 {
     AtNode* procedural = MakeProcedural("holder", "");
     std::unique_ptr<ProcArgs> args[2] = {Args(), Args()};
