@@ -1,5 +1,6 @@
 #include "abcExporterUtils.h"
 
+#include "LogIndent.h"
 #include "PathUtil.h"
 
 #include <cmath>
@@ -23,17 +24,6 @@ const std::vector<std::string> kNoNames;
 // onto the interface when away from their default: BYTE, INT, UINT, BOOLEAN,
 // FLOAT, RGB, STRING and ENUM.
 const unsigned int kInterfaceTypes = 0x843F;
-
-// Raises the log indentation by two for its lifetime, also when an Alembic
-// error leaves the scope early.
-class LogIndent
-{
-public:
-    LogIndent() { AiMsgTab(2); }
-    ~LogIndent() { AiMsgTab(-2); }
-    LogIndent(const LogIndent&) = delete;
-    LogIndent& operator=(const LogIndent&) = delete;
-};
 
 std::string ElementName(const std::string& paramName, unsigned int index)
 {

@@ -1,5 +1,7 @@
 #include "MaterialWriter.h"
 
+#include <LogIndent.h>
+
 #include <exception>
 #include <map>
 
@@ -114,7 +116,7 @@ bool WriteRootMaterial(AtNode* root, Abc::OObject materials)
         return false;
     }
 
-    AiMsgTab(2);
+    const LogIndent indent;
     bool ok = true;
     try
     {
@@ -143,6 +145,5 @@ bool WriteRootMaterial(AtNode* root, Abc::OObject materials)
         AiMsgError("[EXPORT] Cannot export the shader network of %s: unknown error", rootName.c_str());
         ok = false;
     }
-    AiMsgTab(-2);
     return ok;
 }
