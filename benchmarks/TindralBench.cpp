@@ -1,10 +1,12 @@
 // Prints how long Tindral nodes take to rebuild a material network at
 // initialisation and how fast a rebuilt network shades.
 //
-//   TindralBench [chain length] [Tindral nodes] [samples]
+//   TindralBench [--chain N] [--nodes N] [--samples N]
 //
 // The material is a chain of flat shaders, each colour linked from the next
 // one, written to a temporary archive first.
+
+#include "BenchSupport.h"
 
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcMaterial/All.h>
@@ -47,18 +49,37 @@ void WriteChain(const std::string& path, int length)
 
 } // namespace
 
+const char* const kUsage =
+    "usage: TindralBench [--chain N] [--nodes N] [--samples N]\n"
+    "\n"
+    "Writes a material of a chain of N flat shaders (default 50) into an archive in\n"
+    "a temporary folder, builds it in --nodes Tindral nodes (default 200) and shades\n"
+    "--samples samples (default 2000000) through the first; prints the time per\n"
+    "node built and the samples per second. No goal: the figures are printed only.\n";
+
 int main(int argc, char** argv)
 {
-    const int length = argc > 1 ? std::atoi(argv[1]) : 50;
-    const int count = argc > 2 ? std::atoi(argv[2]) : 200;
-    const long samples = argc > 3 ? std::atol(argv[3]) : 2000000;
-    if (length < 1 || count < 1 || samples < 1)
+    bench::Arguments args(argc, argv, {"chain", "nodes", "samples"}, {"help"});
+    if (args.Has("help"))
     {
-        std::fprintf(stderr, "usage: TindralBench [chain length] [Tindral nodes] [samples]\n");
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const int length = static_cast<int>(args.Integer("chain", 50, 1, 100000));
+    const int count = static_cast<int>(args.Integer("nodes", 200, 1, 1000000));
+    const long samples = args.Integer("samples", 2000000, 1, 2000000000);
+    if (!args.ok())
+    {
+        std::fprintf(stderr, "error: %s\n%s", args.error().c_str(), kUsage);
         return 1;
     }
-
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "TindralBench.abc";
+    bench::TempFolder folder("TindralBench");
+    if (!folder.ok())
+    {
+        std::fprintf(stderr, "error: cannot make a temporary folder\n");
+        return 1;
+    }
+    const std::filesystem::path path = std::filesystem::path(folder.path()) / "chain.abc";
     WriteChain(path.string(), length);
 
     AiBegin();
@@ -102,6 +123,5 @@ int main(int argc, char** argv)
     std::printf("shading: %ld samples through a chain of %d in %.3f s (%.0f samples/s, mean green %.3f)\n", samples,
                 length, shade, samples / shade, sum / samples);
     AiEnd();
-    std::filesystem::remove(path);
     return 0;
 }

@@ -164,15 +164,15 @@ const Vantrel::IPolyMeshDrw* MeshOf(const Vantrel::Scene& scene)
 
 int main(int argc, char** argv)
 {
-    bench::Arguments args(argc, argv, {"--triangles", "--frames", "--repeats", "--size"}, {"--help"});
-    if (args.Has("--help")) {
+    bench::Arguments args(argc, argv, {"triangles", "frames", "repeats", "size"}, {"help"});
+    if (args.Has("help")) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    const long triangles = args.Integer("--triangles", 1000000, 2, 20000000);
-    const long frames = args.Integer("--frames", 8, 2, 240);
-    const long repeats = args.Integer("--repeats", 30, 1, 10000);
-    const long size = args.Integer("--size", 256, 16, 4096);
+    const long triangles = args.Integer("triangles", 1000000, 2, 20000000);
+    const long frames = args.Integer("frames", 8, 2, 240);
+    const long repeats = args.Integer("repeats", 30, 1, 10000);
+    const long size = args.Integer("size", 256, 16, 4096);
     if (!args.ok()) {
         std::fprintf(stderr, "error: %s\n%s", args.error().c_str(), kUsage);
         return 1;

@@ -92,8 +92,16 @@ float Child(const MObject& node, const std::string& name)
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: ViewportPictures PLUGIN ARCHIVE FOLDER [FRAME...]\n"
+                        "Loads the Vantrel plug-in in the Maya stand-in, draws a holder over ARCHIVE\n"
+                        "through its Viewport 2.0 override at each frame (default 1 2 3) and writes\n"
+                        "FOLDER/viewport_frameN.png.\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: ViewportPictures PLUGIN ARCHIVE FOLDER [FRAME...]\n");
+        std::fputs(usage, stderr);
         return 1;
     }
     const std::string pluginPath = argv[1], archive = argv[2], folder = argv[3];

@@ -216,9 +216,20 @@ void WriteInstancer(const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 && argc != 3)
+    const char* usage = "usage: WriteExampleArchive out.abc [instancer.abc]\n"
+                        "Writes the main job's example archive (and the instancer's points) with the\n"
+                        "project's own writer.\n";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
     {
-        std::fprintf(stderr, "usage: %s out.abc [instancer.abc]\n", argv[0]);
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    bool option = false;
+    for (int i = 1; i < argc; ++i)
+        option = option || argv[i][0] == '-';
+    if ((argc != 2 && argc != 3) || option)
+    {
+        std::fputs(usage, stderr);
         return 2;
     }
     for (int i = 1; i < argc; ++i)
