@@ -190,7 +190,10 @@ std::string ArrayText(const AtArray* a, AtEnum enumType, bool binary)
 std::string ValueText(const AtNode* node, const ValueRef& ref, bool binary)
 {
    if (ref.type == AI_TYPE_ARRAY)
-      return ref.value->ARRAY ? ArrayText(ref.value->ARRAY, ref.enumType, binary) : std::string();
+   {
+      const AtArray* a = StoredArray(ref);
+      return a ? ArrayText(a, ref.enumType, binary) : std::string();
+   }
    if (ref.type == AI_TYPE_STRING)
       return Quote(*ref.str);
    if (ref.type == AI_TYPE_MATRIX)
@@ -222,7 +225,7 @@ bool IsDefault(const AtNode* node, size_t i)
    case AI_TYPE_NODE:
    case AI_TYPE_POINTER: return v.PTR == p->def.PTR;
    case AI_TYPE_MATRIX: return std::memcmp(node->mtxs[p->slot].m, p->defMtx, sizeof(AtMatrix)) == 0;
-   case AI_TYPE_ARRAY: return ArraysEqual(v.ARRAY, p->def.ARRAY);
+   case AI_TYPE_ARRAY: return !v.ARRAY || ArraysEqual(v.ARRAY, p->def.ARRAY);
    default: return true;
    }
 }

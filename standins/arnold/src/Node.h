@@ -109,8 +109,21 @@ ValueRef FindValue(const AtNode* node, const std::string& param);
 void ResetValues(AtNode* node);
 /// Frees what the node's values own (arrays, user parameters).
 void ReleaseValues(AtNode* node);
-/// Copies a default into a value slot (arrays deep-copied).
+/// Copies a default into a value slot. An array parameter's slot is left
+/// empty instead: an empty slot stands for the type's default array, copied
+/// into the node only when the node's own array is asked for (most of a
+/// shape's array parameters are never set nor read, and a copy of each for
+/// every node made node creation mostly allocation).
 void AssignDefault(AtNode* node, size_t index);
+/// The array a value holds, or the parameter's default when its slot is
+/// still empty; for reading only.
+const AtArray* StoredArray(const ValueRef& ref);
+/// The node's own array for an array value: the default is copied into an
+/// empty slot first (safe when threads ask at once: one copy is kept).
+AtArray* OwnArray(const ValueRef& ref);
+/// Copies the defaults into every empty array slot of a node, before its
+/// raw values are handed out.
+void OwnAllArrays(AtNode* node);
 /// Sets STRING storage of a slot.
 void StoreString(AtParamValue* value, std::string* storage, const char* s);
 

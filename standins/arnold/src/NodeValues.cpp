@@ -202,7 +202,7 @@ bool GetScalar(const AtNode* node, const char* param, const char* fn, int want, 
    AtMatrix element;
    if (type == AI_TYPE_ARRAY)
    {
-      const AtArray* a = v.ARRAY;
+      const AtArray* a = StoredArray(ref);
       type = ref.elemType;
       bool empty = !a || a->nelements == 0 || a->nkeys == 0;
       if (type == AI_TYPE_MATRIX && empty)
@@ -513,7 +513,7 @@ AI_API AtArray* AiNodeGetArray(const AtNode* node, const char* param)
       Warn(Format("AiNodeGetArray: %s.%s is not an array parameter", node->name.c_str(), param));
       return nullptr;
    }
-   return ref.value->ARRAY;
+   return OwnArray(ref);
 }
 
 AI_API void AiNodeGetMatrix(const AtNode* node, const char* param, AtMatrix matrix)

@@ -177,6 +177,13 @@ Typed EvalParam(AtShaderGlobals* sg, const AtNode* node, int pid, int want)
    Typed value;
    value.type = p->type;
    value.v = node->values[static_cast<size_t>(pid)];
+   if (p->type == AI_TYPE_ARRAY)
+   {
+      ValueRef ref;
+      ref.value = const_cast<AtParamValue*>(&node->values[static_cast<size_t>(pid)]);
+      ref.pentry = p;
+      value.v.ARRAY = OwnArray(ref);
+   }
    AtShaderGlobals local{};
    if (!sg)
       sg = &local;

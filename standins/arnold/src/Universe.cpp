@@ -44,9 +44,44 @@ void AssignDefault(AtNode* node, size_t index)
       break;
    case AI_TYPE_ARRAY:
       AiArrayDestroy(v.ARRAY);
-      v.ARRAY = AiArrayCopy(p->def.ARRAY);
+      v.ARRAY = nullptr; // the default, copied when asked for
       break;
    default: v = p->def; break;
+   }
+}
+
+const AtArray* StoredArray(const ValueRef& ref)
+{
+   const AtArray* a = __atomic_load_n(&ref.value->ARRAY, __ATOMIC_ACQUIRE);
+   if (!a && ref.pentry && ref.pentry->type == AI_TYPE_ARRAY)
+      return ref.pentry->def.ARRAY;
+   return a;
+}
+
+AtArray* OwnArray(const ValueRef& ref)
+{
+   AtArray* a = __atomic_load_n(&ref.value->ARRAY, __ATOMIC_ACQUIRE);
+   if (a || !ref.pentry || ref.pentry->type != AI_TYPE_ARRAY)
+      return a;
+   AtArray* copy = AiArrayCopy(ref.pentry->def.ARRAY);
+   AtArray* expected = nullptr;
+   if (__atomic_compare_exchange_n(&ref.value->ARRAY, &expected, copy, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE))
+      return copy;
+   AiArrayDestroy(copy); // another thread copied it first
+   return expected;
+}
+
+void OwnAllArrays(AtNode* node)
+{
+   for (size_t i = 0; i < node->values.size(); ++i)
+   {
+      const AtParamEntry* p = node->entry->params[i + 1].get();
+      if (p->type != AI_TYPE_ARRAY)
+         continue;
+      ValueRef ref;
+      ref.value = &node->values[i];
+      ref.pentry = p;
+      OwnArray(ref);
    }
 }
 
@@ -368,14 +403,20 @@ void InitializeNode(AtNode* node)
    TheUniverse().initialized++;
    const AtCommonMethods* cm = Common(node);
    if (cm && cm->Initialize)
+   {
+      OwnAllArrays(node);
       cm->Initialize(node, node->values.data());
+   }
 }
 
 void UpdateNode(AtNode* node)
 {
    const AtCommonMethods* cm = Common(node);
    if (cm && cm->Update)
+   {
+      OwnAllArrays(node);
       cm->Update(node, node->values.data());
+   }
 }
 
 } // namespace standin
@@ -574,7 +615,11 @@ AI_API const AtNodeEntry* AiNodeGetNodeEntry(const AtNode* node)
 
 AI_API AtParamValue* AiNodeGetParams(const AtNode* node)
 {
-   return node ? const_cast<AtParamValue*>(node->values.data()) : nullptr;
+   if (!node)
+      return nullptr;
+   AtNode* own = const_cast<AtNode*>(node);
+   OwnAllArrays(own);
+   return own->values.data();
 }
 
 AI_API void* AiNodeGetLocalData(const AtNode* node)

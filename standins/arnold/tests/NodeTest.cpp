@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace
@@ -368,6 +369,41 @@ TEST_F(NodeTest, CloneCopiesValuesAndUserParameters)
    AiArraySetPnt(AiNodeGetArray(n, "vlist"), 0, AiPoint(0, 0, 0));
    EXPECT_STREQ(AiNodeGetStr(c, "label"), "original");
    EXPECT_EQ(AiArrayGetPnt(AiNodeGetArray(c, "vlist"), 0).y, 2.0f);
+}
+
+// A default array belongs to each node once asked for: changing one node's
+// copy leaves the type's default and every other node alone, a reset brings
+// the default back, and threads asking a fresh node at once share one copy.
+TEST_F(NodeTest, DefaultArraysAreEachNodesOwnAlsoWhenThreadsAskAtOnce)
+{
+   AtNode* a = AiNode("quad_light");
+   AtNode* b = AiNode("quad_light");
+   AtArray* vertices = AiNodeGetArray(a, "vertices");
+   ASSERT_NE(vertices, nullptr);
+   ASSERT_EQ(vertices->nelements, 4u);
+   EXPECT_EQ(AiNodeGetArray(a, "vertices"), vertices); // the same copy every time
+   AiArraySetPnt(vertices, 0, AiPoint(7, 7, 7));
+   EXPECT_EQ(AiArrayGetPnt(AiNodeGetArray(b, "vertices"), 0).x, 1.0f);
+   EXPECT_EQ(AiNodeGetPnt(b, "vertices").x, 1.0f); // a scalar read of an untouched array
+   AtNode* c = AiNodeClone(a);
+   AtNode* d = AiNodeClone(b);
+   EXPECT_EQ(AiArrayGetPnt(AiNodeGetArray(c, "vertices"), 0).x, 7.0f);
+   EXPECT_EQ(AiArrayGetPnt(AiNodeGetArray(d, "vertices"), 0).x, 1.0f);
+   AiNodeResetParameter(a, "vertices");
+   EXPECT_EQ(AiArrayGetPnt(AiNodeGetArray(a, "vertices"), 0).x, 1.0f);
+   AiNodeSetArray(b, "vertices", AiArray(1, 1, AI_TYPE_POINT, AiPoint(2, 2, 2)));
+   EXPECT_EQ(AiNodeGetArray(b, "vertices")->nelements, 1u);
+   EXPECT_EQ(AiArrayGetPnt(AiNodeGetArray(AiNode("quad_light"), "vertices"), 0).x, 1.0f);
+
+   AtNode* fresh = AiNode("quad_light");
+   std::vector<AtArray*> seen(8, nullptr);
+   std::vector<std::thread> threads;
+   for (size_t i = 0; i < seen.size(); ++i)
+      threads.emplace_back([&seen, fresh, i] { seen[i] = AiNodeGetArray(fresh, "vertices"); });
+   for (std::thread& t : threads)
+      t.join();
+   for (AtArray* s : seen)
+      EXPECT_EQ(s, seen[0]);
 }
 
 TEST_F(NodeTest, ResetParameterRestoresTheDefault)
