@@ -12,7 +12,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -127,22 +126,20 @@ int ConsoleFlags(int verbosity)
 
 void PrintCounts()
 {
-   // Counted by entry first, then by name: one name lookup per type.
-   std::unordered_map<const AtNodeEntry*, int> byEntry;
-   int total = 0;
-   AtNodeIterator* it = AiUniverseGetNodeIterator(AI_NODE_ALL);
-   while (!AiNodeIteratorFinished(it))
-   {
-      AtNode* node = AiNodeIteratorGetNext(it);
-      if (!node)
-         continue;
-      byEntry[AiNodeGetNodeEntry(node)]++;
-      ++total;
-   }
-   AiNodeIteratorDestroy(it);
+   // Each type keeps its own count: nothing walks the nodes themselves.
    std::map<std::string, int> counts;
-   for (const auto& e : byEntry)
-      counts[AiNodeEntryGetName(e.first)] += e.second;
+   int total = 0;
+   AtNodeEntryIterator* it = AiUniverseGetNodeEntryIterator(AI_NODE_ALL);
+   while (!AiNodeEntryIteratorFinished(it))
+   {
+      const AtNodeEntry* entry = AiNodeEntryIteratorGetNext(it);
+      const int count = entry ? AiNodeEntryGetCount(entry) : 0;
+      if (count <= 0)
+         continue;
+      counts[AiNodeEntryGetName(entry)] += count;
+      total += count;
+   }
+   AiNodeEntryIteratorDestroy(it);
    std::printf("nodes by type:\n");
    for (const auto& c : counts)
       std::printf("%8d %s\n", c.second, c.first.c_str());
