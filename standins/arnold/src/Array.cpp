@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace standin
 {
@@ -41,10 +42,15 @@ namespace
 
 ArrayData* Impl(AtArray* a) { return static_cast<ArrayData*>(a); }
 
+/// Room for the header before data kept in the same allocation.
+constexpr size_t kHeaderBytes = (sizeof(ArrayData) + 15) / 16 * 16;
+
 /// A new array; its elements are zero when `cleared`, else left for the
 /// caller, who overwrites every one of them (copies and conversions), so
-/// that large arrays are not written twice.
-ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type, bool cleared = true)
+/// that large arrays are not written twice. Plain data shares the header's
+/// allocation unless `inlineData` is false (an array whose data is later
+/// handed to another header).
+ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type, bool cleared = true, bool inlineData = true)
 {
    size_t size = ElementSize(type);
    if (size == 0)
@@ -52,20 +58,36 @@ ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type, bool cleared 
       Error(Format("AiArrayAllocate: unknown element type %d", int(type)));
       return nullptr;
    }
-   ArrayData* a = new ArrayData;
+   const size_t count = size_t(nelements) * nkeys;
+   const bool inside = inlineData && count && type != AI_TYPE_STRING;
+   void* block = std::malloc(kHeaderBytes + (inside ? count * size : 0));
+   if (!block)
+   {
+      Error(Format("AiArrayAllocate: no memory for %zu elements of type %d", count, int(type)));
+      return nullptr;
+   }
+   ArrayData* a = new (block) ArrayData;
    a->nelements = nelements;
    a->nkeys = nkeys;
    a->type = type;
-   size_t count = size_t(nelements) * nkeys;
-   if (count)
-      a->data = cleared ? std::calloc(count, size) : std::malloc(count * size);
-   else
-      a->data = nullptr;
-   if (count && !a->data)
+   a->data = nullptr;
+   if (inside)
    {
-      Error(Format("AiArrayAllocate: no memory for %zu elements of type %d", count, int(type)));
-      delete a;
-      return nullptr;
+      a->data = static_cast<char*>(block) + kHeaderBytes;
+      if (cleared)
+         std::memset(a->data, 0, count * size);
+   }
+   else if (count)
+   {
+      a->data = cleared ? std::calloc(count, size) : std::malloc(count * size);
+      a->ownsData = true;
+      if (!a->data)
+      {
+         Error(Format("AiArrayAllocate: no memory for %zu elements of type %d", count, int(type)));
+         a->~ArrayData();
+         std::free(block);
+         return nullptr;
+      }
    }
    if (type == AI_TYPE_STRING)
    {
@@ -224,8 +246,11 @@ AI_API void AiArrayDestroy(AtArray* array)
    if (array->type == AI_TYPE_ARRAY)
       for (size_t i = 0; i < ElementCount(array); ++i)
          AiArrayDestroy(At<AtArray*>(array, i));
-   std::free(array->data);
-   delete Impl(array);
+   ArrayData* a = Impl(array);
+   if (a->ownsData)
+      std::free(a->data);
+   a->~ArrayData();
+   std::free(a);
 }
 
 AI_API AtArray* AiArrayConvert(AtUInt32 nelements, AtByte nkeys, AtByte type, const void* data)
@@ -280,7 +305,9 @@ AI_API AtArray* AiArrayModify(AtArray* array, AtUInt32 nelements, AtByte nkeys, 
 {
    if (!array)
       return AiArrayAllocate(nelements, nkeys, type);
-   AtArray* fresh = AiArrayAllocate(nelements, nkeys, type);
+   // Its data moves into the caller's array below, so it has an allocation
+   // of its own.
+   AtArray* fresh = NewArray(nelements, nkeys, type, true, false);
    if (!fresh)
       return array;
    if (array->type == type)
@@ -305,6 +332,7 @@ AI_API AtArray* AiArrayModify(AtArray* array, AtUInt32 nelements, AtByte nkeys, 
    ArrayData* a = Impl(array);
    ArrayData* f = Impl(fresh);
    std::swap(a->data, f->data);
+   std::swap(a->ownsData, f->ownsData);
    std::swap(a->nelements, f->nelements);
    std::swap(a->nkeys, f->nkeys);
    std::swap(a->type, f->type);

@@ -16,6 +16,9 @@ struct ArrayData : AtArray
    /// STRING arrays: the text of each element (data points into it).
    std::vector<std::string> strings;
    std::vector<bool> hasString;
+   /// False when data lies in the same allocation as this header (plain
+   /// arrays are made so: one allocation, not two, for every array).
+   bool ownsData = false;
 };
 
 /// Size in bytes of one element of `type` (0 for an unknown type).

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <cstring>
 #include <dlfcn.h>
 #include <limits.h>
@@ -225,26 +226,37 @@ bool ExpandSceneFile(AtNode* node, const std::string& dso)
    return status == AI_SUCCESS;
 }
 
-/// Runs every callback of one procedural node; false on failure.
 /// A thread's allocator arena (glibc gives each thread of the pool one of
 /// its own) grows its heap a few pages at a time, each step an mprotect
 /// call that takes the process's memory-map lock for writing: threads that
 /// allocate much at once (expansion creates nodes and their arrays) then
 /// queue on that lock and on each other's page faults. Taking and freeing
-/// a block of medium chunks when a pool thread starts grows the heap in a
-/// few large steps; growth within that span later takes no call, and the
-/// pages freed are returned to the system (the chunks are never written).
+/// a large chunk when a pool thread starts grows the heap in one step;
+/// growth within that span later takes no call, and the chunk is never
+/// written, so it costs no memory until used. The allocator serves chunks
+/// this large from its heaps only once a freed mapping of that size has
+/// raised its mapping threshold (as any program freeing a large block
+/// does), so one such block is taken and freed first.
 void ReserveThreadHeap()
 {
-   constexpr size_t kChunkBytes = 120 * 1024; // under the allocator's mmap threshold
-   constexpr size_t kChunks = 320;            // about 37 MiB, within one arena heap
-   void* chunks[kChunks];
-   for (void*& c : chunks)
-      c = std::malloc(kChunkBytes);
-   for (void* c : chunks) // in address order, so they merge and are trimmed once
-      std::free(c);
+   constexpr size_t kRaiseBytes = 24u << 20; // above the default threshold, below its ceiling
+   constexpr size_t kChunkBytes = 20u << 20; // under the raised threshold
+   constexpr int kChunks = 2;                // 40 MiB, within one arena heap
+   // Through volatile pointers: a block that is only freed may otherwise be
+   // dropped by the compiler, allocation and all.
+   static std::once_flag raised;
+   std::call_once(raised, [] {
+      void* volatile block = std::malloc(kRaiseBytes);
+      std::free(block);
+   });
+   void* volatile chunks[kChunks];
+   for (int i = 0; i < kChunks; ++i)
+      chunks[i] = std::malloc(kChunkBytes);
+   for (int i = 0; i < kChunks; ++i)
+      std::free(chunks[i]);
 }
 
+/// Runs every callback of one procedural node; false on failure.
 bool ExpandOne(AtNode* node)
 {
    std::string dso = AiNodeGetStr(node, "dso");
