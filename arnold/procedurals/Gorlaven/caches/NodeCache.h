@@ -3,6 +3,11 @@
 // the name of the source node already written for it. Nodes are looked up
 // again by name, so a node that left the scene is simply not found.
 //
+// Entries are filed under a 128-bit digest of the key (keys are long texts of
+// sample digests, and a scene of many holders has one entry per mesh), and
+// the names are kept in blocks of their shard: an entry costs one small
+// allocation, and the cache is freed quickly when the library goes.
+//
 // The cache keeps a lock of its own, held only for the map operations, never
 // while a node is looked up or written. A writer that must not write a key
 // that another holder is writing reserves the key (GetOrReserve): the first
@@ -12,10 +17,14 @@
 #include <ai.h>
 
 #include <condition_variable>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class NodeCache
 {
@@ -53,7 +62,11 @@ public:
     private:
         friend class NodeCache;
         NodeCache* m_cache = nullptr;
-        std::string m_key;
+        struct KeyDigest
+        {
+            uint64_t first = 0;
+            uint64_t second = 0;
+        } m_key;
     };
 
     // Stores the node's name under key, replacing an earlier entry.
@@ -68,19 +81,47 @@ public:
     AtNode* GetOrReserve(const std::string& key, Reservation* reservation);
 
 private:
+    typedef Reservation::KeyDigest KeyDigest;
+    struct DigestEqual
+    {
+        bool operator()(const KeyDigest& a, const KeyDigest& b) const
+        {
+            return a.first == b.first && a.second == b.second;
+        }
+    };
+    struct DigestHash
+    {
+        size_t operator()(const KeyDigest& d) const { return static_cast<size_t>(d.second); }
+    };
+    static KeyDigest DigestOf(const std::string& key);
+
+    // Names written into blocks that live as long as the cache; a name that
+    // an entry no longer points at stays until then.
+    class NameBlocks
+    {
+    public:
+        std::string_view Store(const char* name);
+
+    private:
+        std::vector<std::unique_ptr<char[]>> m_blocks;
+        size_t m_used = 0;
+        size_t m_size = 0;
+    };
+
     // Keys are spread over shards, each with its own lock, so that holders
     // writing different keys seldom meet on one lock.
     struct Shard
     {
         std::mutex mutex;
         std::condition_variable finished;
-        std::unordered_map<std::string, std::string> names;
-        std::unordered_set<std::string> reserved;
+        std::unordered_map<KeyDigest, std::string_view, DigestHash, DigestEqual> names;
+        std::unordered_set<KeyDigest, DigestHash, DigestEqual> reserved;
+        NameBlocks blocks;
     };
     static const size_t kShards = 1024;
 
-    Shard& ShardOf(const std::string& key);
-    void Finish(const std::string& key, AtNode* node);
+    Shard& ShardOf(const KeyDigest& digest);
+    void Finish(const KeyDigest& digest, AtNode* node);
 
     Shard m_shards[kShards];
 };

@@ -119,6 +119,31 @@ TEST_F(CachesTest, NodeCacheFindsNodesAgainByName)
     EXPECT_EQ(cache.GetNode("mesh key"), nullptr);
 }
 
+
+// Names are kept in blocks of the cache: names longer than a block, and
+// enough entries to fill many blocks, all find their nodes again; keys that
+// differ in one character are different keys.
+TEST_F(CachesTest, NodeCacheKeepsLongAndManyNames)
+{
+    NodeCache& cache = *pluginData->nodeCache;
+    const std::string longName = std::string(40000, 'x') + ":src";
+    AtNode* longNode = MakeNode("polymesh", longName.c_str());
+    std::vector<AtNode*> nodes;
+    for (int i = 0; i < 3000; ++i)
+    {
+        nodes.push_back(MakeNode("polymesh", ("/group/mesh_with_a_longish_name_" + std::to_string(i) + ":src").c_str()));
+        cache.AddNode("key " + std::to_string(i), nodes.back());
+        if (i == 1500)
+            cache.AddNode("key long", longNode);
+    }
+    EXPECT_EQ(cache.GetNode("key long"), longNode);
+    for (int i = 0; i < 3000; ++i)
+        ASSERT_EQ(cache.GetNode("key " + std::to_string(i)), nodes[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(cache.GetNode("key 3000"), nullptr);
+    EXPECT_EQ(cache.GetNode("key 1"), nodes[1]);
+    EXPECT_EQ(cache.GetNode("key 10"), nodes[10]);
+    EXPECT_EQ(cache.GetNode("Key 1"), nullptr);
+}
 TEST_F(CachesTest, NodeCollectorAnswersOutOfRangeWithNull)
 {
     NodeCollector collector(Lock(), nullptr);
