@@ -2,6 +2,7 @@
 
 #include <Alembic/Util/Murmur3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -16,8 +17,6 @@ NodeCache::~NodeCache()
     for (Shard& shard : m_shards)
         count += shard.names.size();
     AiMsgDebug("\t[Gorlaven] Removing %i nodes from the cache", static_cast<int>(count));
-    for (Shard& shard : m_shards)
-        shard.names.clear();
 }
 
 NodeCache::KeyDigest NodeCache::DigestOf(const std::string& key)
@@ -30,11 +29,10 @@ NodeCache::KeyDigest NodeCache::DigestOf(const std::string& key)
     return d;
 }
 
-std::string_view NodeCache::NameBlocks::Store(const char* name)
+const char* NodeCache::NameBlocks::Store(const char* name)
 {
     const size_t kBlockBytes = 16 * 1024;
-    const size_t length = std::strlen(name);
-    const size_t need = length + 1; // kept terminated, for the name lookup
+    const size_t need = std::strlen(name) + 1;
     if (need > kBlockBytes)
     {
         // A block of its own, put before the open block, which stays last.
@@ -42,7 +40,7 @@ std::string_view NodeCache::NameBlocks::Store(const char* name)
         std::memcpy(own.get(), name, need);
         const char* at = own.get();
         m_blocks.insert(m_blocks.empty() ? m_blocks.end() : m_blocks.end() - 1, std::move(own));
-        return std::string_view(at, length);
+        return at;
     }
     if (m_blocks.empty() || m_size - m_used < need)
     {
@@ -53,7 +51,38 @@ std::string_view NodeCache::NameBlocks::Store(const char* name)
     char* at = m_blocks.back().get() + m_used;
     std::memcpy(at, name, need);
     m_used += need;
-    return std::string_view(at, length);
+    return at;
+}
+
+size_t NodeCache::NameTable::SlotOf(const KeyDigest& digest) const
+{
+    const size_t mask = m_slots.size() - 1;
+    size_t i = static_cast<size_t>(digest.second) & mask;
+    while (m_slots[i].name && !(m_slots[i].digest.first == digest.first && m_slots[i].digest.second == digest.second))
+        i = (i + 1) & mask;
+    return i;
+}
+
+const char* NodeCache::NameTable::Find(const KeyDigest& digest) const
+{
+    return m_slots.empty() ? nullptr : m_slots[SlotOf(digest)].name;
+}
+
+void NodeCache::NameTable::Set(const KeyDigest& digest, const char* name)
+{
+    if ((m_count + 1) * 4 > m_slots.size() * 3) // at most three quarters full
+    {
+        std::vector<Slot> old(std::max<size_t>(16, m_slots.size() * 2));
+        old.swap(m_slots);
+        for (const Slot& slot : old)
+            if (slot.name)
+                m_slots[SlotOf(slot.digest)] = slot;
+    }
+    Slot& slot = m_slots[SlotOf(digest)];
+    if (!slot.name)
+        ++m_count;
+    slot.digest = digest;
+    slot.name = name;
 }
 
 NodeCache::Shard& NodeCache::ShardOf(const KeyDigest& digest)
@@ -69,7 +98,7 @@ void NodeCache::AddNode(const std::string& key, AtNode* node)
     const char* name = AiNodeGetName(node);
     Shard& shard = ShardOf(digest);
     std::lock_guard<std::mutex> guard(shard.mutex);
-    shard.names[digest] = shard.blocks.Store(name ? name : "");
+    shard.names.Set(digest, shard.blocks.Store(name ? name : ""));
 }
 
 AtNode* NodeCache::GetNode(const std::string& key)
@@ -80,10 +109,9 @@ AtNode* NodeCache::GetNode(const std::string& key)
     {
         Shard& shard = ShardOf(digest);
         std::lock_guard<std::mutex> guard(shard.mutex);
-        auto found = shard.names.find(digest);
-        if (found == shard.names.end())
+        name = shard.names.Find(digest); // stays where it is while the cache lives
+        if (!name)
             return nullptr;
-        name = found->second.data(); // stays where it is while the cache lives
     }
     return AiNodeLookUpByName(name);
 }
@@ -97,10 +125,9 @@ AtNode* NodeCache::GetOrReserve(const std::string& key, Reservation* reservation
     const char* stale = nullptr;
     while (true)
     {
-        auto found = shard.names.find(digest);
-        if (found != shard.names.end() && found->second.data() != stale)
+        const char* name = shard.names.Find(digest);
+        if (name && name != stale)
         {
-            const char* name = found->second.data();
             lock.unlock();
             if (AtNode* node = AiNodeLookUpByName(name))
                 return node;
@@ -131,7 +158,7 @@ void NodeCache::Finish(const KeyDigest& digest, AtNode* node)
     {
         std::lock_guard<std::mutex> guard(shard.mutex);
         if (node)
-            shard.names[digest] = shard.blocks.Store(name ? name : "");
+            shard.names.Set(digest, shard.blocks.Store(name ? name : ""));
         shard.reserved.erase(digest);
     }
     shard.finished.notify_all();

@@ -4,9 +4,10 @@
 // again by name, so a node that left the scene is simply not found.
 //
 // Entries are filed under a 128-bit digest of the key (keys are long texts of
-// sample digests, and a scene of many holders has one entry per mesh), and
-// the names are kept in blocks of their shard: an entry costs one small
-// allocation, and the cache is freed quickly when the library goes.
+// sample digests, and a scene of many holders has one entry per mesh) in a
+// table of their shard, and the names are kept in blocks of the shard: an
+// entry is no allocation of its own, and the cache is freed quickly when the
+// library goes.
 //
 // The cache keeps a lock of its own, held only for the map operations, never
 // while a node is looked up or written. A writer that must not write a key
@@ -21,8 +22,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -100,12 +99,34 @@ private:
     class NameBlocks
     {
     public:
-        std::string_view Store(const char* name);
+        // The name copied in, terminated.
+        const char* Store(const char* name);
 
     private:
         std::vector<std::unique_ptr<char[]>> m_blocks;
         size_t m_used = 0;
         size_t m_size = 0;
+    };
+
+    // Digest to name, in one table with open addressing: an entry is no
+    // allocation of its own. Entries are replaced, never removed.
+    class NameTable
+    {
+    public:
+        // The name under digest, or null.
+        const char* Find(const KeyDigest& digest) const;
+        void Set(const KeyDigest& digest, const char* name);
+        size_t size() const { return m_count; }
+
+    private:
+        struct Slot
+        {
+            KeyDigest digest;
+            const char* name = nullptr; // null: an empty slot
+        };
+        size_t SlotOf(const KeyDigest& digest) const;
+        std::vector<Slot> m_slots;
+        size_t m_count = 0;
     };
 
     // Keys are spread over shards, each with its own lock, so that holders
@@ -114,7 +135,7 @@ private:
     {
         std::mutex mutex;
         std::condition_variable finished;
-        std::unordered_map<KeyDigest, std::string_view, DigestHash, DigestEqual> names;
+        NameTable names;
         std::unordered_set<KeyDigest, DigestHash, DigestEqual> reserved;
         NameBlocks blocks;
     };
