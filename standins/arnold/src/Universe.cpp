@@ -354,27 +354,35 @@ void RunOnThreads(size_t count, const std::function<void(size_t)>& work)
 
 /// Frees every node. A node's memory mostly comes from the allocator arena
 /// of the thread that created it, so the nodes are grouped by creator and
-/// each group is freed on one thread: large scenes (procedurals expanded on
-/// many threads) are torn down in parallel without the groups contending
-/// for one arena.
+/// each group is freed on one thread, so that threads do not contend for
+/// one arena: the groups go to the threads largest first, each thread
+/// taking the next one when done, so that a creator that made more nodes
+/// than the others does not leave one thread working alone at the end.
 void DeleteAllNodes(Universe& u)
 {
    constexpr size_t kParallelFrom = 4096;
+   std::vector<size_t> order(kUniverseShards);
    size_t count = 0;
-   for (CreationShard& shard : u.created)
-      count += shard.nodes.size();
+   for (size_t s = 0; s < kUniverseShards; ++s)
+   {
+      order[s] = s;
+      count += u.created[s].nodes.size();
+   }
+   std::stable_sort(order.begin(), order.end(),
+                    [&u](size_t a, size_t b) { return u.created[a].nodes.size() > u.created[b].nodes.size(); });
    size_t workers = std::max(1u, std::thread::hardware_concurrency());
    if (count < kParallelFrom)
       workers = 1;
    workers = std::min(workers, kUniverseShards);
-   RunOnThreads(workers, [&u, workers](size_t w) {
-      for (size_t s = w; s < kUniverseShards; s += workers)
+   std::atomic<size_t> next{ 0 };
+   RunOnThreads(workers, [&u, &order, &next, workers](size_t w) {
+      for (size_t i = next++; i < order.size(); i = next++)
       {
-         std::lock_guard<std::mutex> created(u.created[s].mutex);
-         for (const CreationShard::Listed& l : u.created[s].nodes)
+         CreationShard& shard = u.created[order[i]];
+         std::lock_guard<std::mutex> created(shard.mutex);
+         for (const CreationShard::Listed& l : shard.nodes)
             DeleteNode(l.node);
-         u.created[s].nodes.clear();
-         u.created[s].nodes.shrink_to_fit();
+         std::vector<CreationShard::Listed>().swap(shard.nodes);
       }
       // The index shards go with them, a share for each thread.
       for (size_t s = w; s < kIndexShards; s += workers)
