@@ -8,6 +8,7 @@
 #include <HashString.h>
 #include <JsonUtils.h>
 
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -59,11 +60,12 @@ void AppendNormalDigests(const ISubDSchema&, const SampleTimeSet&, std::string*)
 {
 }
 
+// As a stream prints it (six significant digits), without making a stream.
 std::string RelativeTimeText(const ProcArgs& args, double t)
 {
-    std::ostringstream out;
-    out << RelativeSampleTime(args, t);
-    return out.str();
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", RelativeSampleTime(args, t));
+    return text;
 }
 
 template <class SCHEMA_OBJECT>

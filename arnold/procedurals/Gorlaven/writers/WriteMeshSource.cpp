@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -409,28 +410,67 @@ bool ReadPositionKeys(const SCHEMA& schema, const typename SCHEMA::Sample& sampl
 }
 
 // The UVs at the floor sample, from the UV archive's mesh when it has the
-// object; none (named in leftOut) when they do not fit the topology.
+// object, written straight into "uvlist" and (when they are indexed) into
+// "uvidxs", reversed face by face; none (named in leftOut) when they do not
+// fit the topology.
 struct MeshUVs
 {
-    std::vector<float> values;
-    std::vector<uint32_t> indices;
+    std::unique_ptr<PendingArray> values;
+    std::unique_ptr<PendingArray> indices; // null: the vertex indices serve
 };
 
+// False, with an error, when the renderer has no memory for the arrays.
 template <class SCHEMA>
-MeshUVs ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology& topology,
-                std::vector<std::string>* leftOut)
+bool ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology& topology, MeshUVs* uvs,
+             std::vector<std::string>* leftOut)
 {
-    MeshUVs uvs;
     const IV2fGeomParam param = inputs.uvMesh.valid() ? inputs.uvMesh.getSchema().getUVsParam() : schema.getUVsParam();
-    const std::vector<size_t> counts =
-        ReadGeomParamSamples(param, SampleTimeSet{inputs.floorTime}, &uvs.values, &uvs.indices, 2);
-    if (!counts.empty() && counts.front() > 0 &&
-        !IndicesFit(uvs.indices, counts.front(), topology.faceVertices, topology.points))
+    if (!param.valid())
+        return true;
+    const GeometryScope scope = param.getScope();
+    if (scope != kVaryingScope && scope != kVertexScope && scope != kFacevaryingScope)
+        return true;
+    const ISampleSelector selector(inputs.floorTime, ISampleSelector::kNearIndex);
+    IV2fGeomParam::Sample sample;
+    if (scope == kFacevaryingScope)
+        param.getIndexed(sample, selector);
+    else
+        param.getExpanded(sample, selector);
+    const Alembic::Abc::V2fArraySamplePtr vals = sample.getVals();
+    const size_t count = vals ? vals->size() : 0;
+    if (count == 0)
+        return true;
+    const Alembic::Abc::UInt32ArraySamplePtr stored = scope == kFacevaryingScope ? sample.getIndices() : nullptr;
+    bool fits = stored ? stored->size() == topology.faceVertices : count >= topology.points;
+    for (size_t i = 0; fits && stored && i < stored->size(); ++i)
+        fits = (*stored)[i] < count;
+    if (!fits)
     {
         leftOut->push_back("UVs");
-        uvs.values.clear();
+        return true;
     }
-    return uvs;
+    uvs->values.reset(new PendingArray(count, 1, AI_TYPE_POINT2));
+    if (stored)
+        uvs->indices.reset(new PendingArray(stored->size(), 1, AI_TYPE_UINT));
+    if (!uvs->values->ok() || (uvs->indices && !uvs->indices->ok()))
+    {
+        AiMsgError("Failed to make polymesh node for %s", inputs.fullName.c_str());
+        return false;
+    }
+    std::memcpy(uvs->values->data<float>(), vals->getData(), count * 2 * sizeof(float));
+    if (stored)
+    {
+        const uint32_t* from = stored->get();
+        uint32_t* to = uvs->indices->data<uint32_t>();
+        size_t start = 0;
+        for (uint32_t n : topology.nsides)
+        {
+            for (size_t k = 0; k < n; ++k)
+                to[start + k] = from[start + n - 1 - k];
+            start += n;
+        }
+    }
+    return true;
 }
 
 template <class SCHEMA_OBJECT>
@@ -457,7 +497,9 @@ AtNode* WriteMeshSource(const SCHEMA_OBJECT& object, const MeshInputs& inputs, c
     PositionKeys positionKeys;
     if (!ReadPositionKeys(schema, sample, inputs, topology.points, &positionKeys, &leftOut))
         return nullptr;
-    const MeshUVs uvs = ReadUVs(schema, inputs, topology, &leftOut);
+    MeshUVs uvs;
+    if (!ReadUVs(schema, inputs, topology, &uvs, &leftOut))
+        return nullptr;
 
     AtNode* node = AiNode("polymesh");
     if (!node)
@@ -480,15 +522,13 @@ AtNode* WriteMeshSource(const SCHEMA_OBJECT& object, const MeshInputs& inputs, c
                    positionKeys.vlist ? positionKeys.vlist->release()
                                       : AiArrayConvert(static_cast<AtUInt32>(topology.points), 1, AI_TYPE_POINT,
                                                        positions->getData()));
-    if (!uvs.values.empty())
+    if (uvs.values)
     {
-        AiNodeSetArray(node, "uvlist",
-                       AiArrayConvert(static_cast<AtUInt32>(uvs.values.size() / 2), 1, AI_TYPE_POINT2,
-                                      uvs.values.data()));
+        AiNodeSetArray(node, "uvlist", uvs.values->release());
         AiNodeSetArray(node, "uvidxs",
-                       uvs.indices.empty()
-                           ? AiArrayConvert(static_cast<AtUInt32>(topology.faceVertices), 1, AI_TYPE_UINT, vidxs)
-                           : UIntArray(ReverseWinding(uvs.indices, topology.nsides)));
+                       uvs.indices ? uvs.indices->release()
+                                   : AiArrayConvert(static_cast<AtUInt32>(topology.faceVertices), 1, AI_TYPE_UINT,
+                                                    vidxs));
     }
     if (positionKeys.keys >= 2)
     {
