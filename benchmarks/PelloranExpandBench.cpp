@@ -19,11 +19,15 @@
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <map>
@@ -179,6 +183,61 @@ bool Failed(const bench::Run& run, const char* what)
     return true;
 }
 
+// The least any expansion of the archive costs beyond reading it: a fresh
+// process (so that its memory is new, as the renderer's is) allocating the
+// arrays that the expansion writes for each distinct mesh and copying them
+// in. Seconds, measured in a child, or a negative number when it failed.
+double FreshMemoryFloor(int distinctMeshes, int side, size_t* bytes)
+{
+    const size_t points = static_cast<size_t>(side + 1) * static_cast<size_t>(side + 1);
+    const size_t faces = static_cast<size_t>(side) * static_cast<size_t>(side);
+    // vlist, vidxs, nsides, uvlist (vertex UVs) and uvidxs.
+    const std::vector<size_t> sizes = {points * 12, faces * 16, faces * 4, points * 8, faces * 16};
+    *bytes = 0;
+    for (size_t size : sizes)
+        *bytes += size * static_cast<size_t>(distinctMeshes);
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid < 0)
+    {
+        close(fds[0]);
+        close(fds[1]);
+        return -1;
+    }
+    if (pid == 0)
+    {
+        close(fds[0]);
+        const size_t largest = *std::max_element(sizes.begin(), sizes.end());
+        std::vector<char> source(largest, 1);
+        std::vector<void*> kept;
+        kept.reserve(sizes.size() * static_cast<size_t>(distinctMeshes));
+        const double start = bench::Now();
+        for (int m = 0; m < distinctMeshes; ++m)
+            for (size_t size : sizes)
+            {
+                void* block = std::malloc(size);
+                if (block)
+                    std::memcpy(block, source.data(), size);
+                kept.push_back(block);
+            }
+        const double seconds = bench::SecondsSince(start);
+        const ssize_t written = write(fds[1], &seconds, sizeof seconds);
+        _exit(written == static_cast<ssize_t>(sizeof seconds) ? 0 : 1);
+    }
+    close(fds[1]);
+    double seconds = -1;
+    if (read(fds[0], &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds))
+        seconds = -1;
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    return seconds;
+}
+
 int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, int facesPerObject, int rounds)
 {
     const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(facesPerObject)))));
@@ -194,8 +253,9 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
     WriteScene(scene, {"bench"}, {archive});
     WriteScene(empty, {}, {archive});
 
-    std::vector<double> ratios, reads, expansions;
+    std::vector<double> ratios, reads, expansions, floors;
     bench::Run last;
+    size_t floorBytes = 0;
     for (int round = 0; round < rounds; ++round)
     {
         const double readStart = bench::Now();
@@ -213,6 +273,9 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
         const double expandSeconds = std::max(0.0, last.seconds - baseline.seconds);
         reads.push_back(readSeconds);
         expansions.push_back(expandSeconds);
+        const double floor = FreshMemoryFloor(objects / 2 + 1, side, &floorBytes);
+        if (floor >= 0 && readSeconds > 0)
+            floors.push_back(floor);
         ratios.push_back(readSeconds > 0 ? expandSeconds / readSeconds : 0.0);
     }
     const std::map<std::string, long> counts = NodeCounts(last.output);
@@ -226,6 +289,17 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
     for (size_t i = 0; i < ratios.size(); ++i)
         std::printf("%s%.2f", i ? ", " : "", ratios[i]);
     std::printf(")\n");
+    if (!floors.empty())
+    {
+        const double floor = bench::Median(floors);
+        const double read = bench::Median(reads);
+        std::printf("fresh memory    %.3f s median to allocate and fill the %.1f MB of arrays written, in a new "
+                    "process\n",
+                    floor, static_cast<double>(floorBytes) / 1e6);
+        std::printf("floor / read    %.2f (half the read, for the distinct meshes, plus fresh memory: about the "
+                    "least an expansion can take)\n",
+                    read > 0 ? (0.5 * read + floor) / read : 0.0);
+    }
     std::printf("source nodes    %ld for %ld instances (%d distinct contents)\n", CountOf(counts, "polymesh"),
                 CountOf(counts, "ginstance"), objects / 2 + 1);
     std::printf("kick peak       %.1f MB resident\n", static_cast<double>(last.peakKb) / 1024.0);
