@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +57,45 @@ struct MatrixSlot
 
 } // namespace standin
 
+namespace standin
+{
+
+/// A node's user parameters, in declaration order, at addresses that stay
+/// put as more are declared. Most nodes have none: the list is made with
+/// the first (an empty std::deque already allocates).
+class UserParams
+{
+public:
+   typedef std::deque<AtUserParamEntry> List;
+   List::iterator begin() { return m_list ? m_list->begin() : Empty().begin(); }
+   List::iterator end() { return m_list ? m_list->end() : Empty().end(); }
+   List::const_iterator begin() const { return m_list ? m_list->cbegin() : Empty().cbegin(); }
+   List::const_iterator end() const { return m_list ? m_list->cend() : Empty().cend(); }
+   size_t size() const { return m_list ? m_list->size() : 0; }
+   AtUserParamEntry& operator[](size_t i) { return (*m_list)[i]; }
+   const AtUserParamEntry& operator[](size_t i) const { return (*m_list)[i]; }
+   AtUserParamEntry& back() { return m_list->back(); }
+   void emplace_back() { Own().emplace_back(); }
+   void push_back(const AtUserParamEntry& entry) { Own().push_back(entry); }
+   void clear() { m_list.reset(); }
+
+private:
+   List& Own()
+   {
+      if (!m_list)
+         m_list.reset(new List);
+      return *m_list;
+   }
+   static List& Empty()
+   {
+      static List empty; // never changed
+      return empty;
+   }
+   std::unique_ptr<List> m_list;
+};
+
+} // namespace standin
+
 struct AtNode
 {
    AtNodeEntry* entry = nullptr;
@@ -66,7 +106,7 @@ struct AtNode
    /// entry's slot.
    std::vector<std::string> strs;
    std::vector<standin::MatrixSlot> mtxs;
-   std::deque<AtUserParamEntry> user;
+   standin::UserParams user;
    std::unordered_map<std::string, size_t> userByName;
    std::map<std::string, standin::Link> links;
    void* localData = nullptr;

@@ -56,6 +56,8 @@ AtParamEntry* AtNodeEntry::Add(const char* pname, int ptype)
       p->def.pMTX = &p->defMtx;
       p->slot = matrixSlots++;
    }
+   if (ptype == AI_TYPE_ARRAY && p->index > 0)
+      arrayValues.push_back(static_cast<size_t>(p->index) - 1);
    byName[pname] = p->index;
    params.push_back(std::move(p));
    return params.back().get();

@@ -73,6 +73,9 @@ struct AtNodeEntry
    AtMetaDataStore metadata;
    /// How many STRING and MATRIX parameters the type has.
    int stringSlots = 0;
+   /// Value indices (params index less one) of the ARRAY parameters, which
+   /// own what they hold.
+   std::vector<size_t> arrayValues;
    int matrixSlots = 0;
 
    const AtParamEntry* Find(const char* param) const;

@@ -100,8 +100,8 @@ void ResetValues(AtNode* node)
 
 void ReleaseValues(AtNode* node)
 {
-   for (size_t i = 0; i < node->values.size(); ++i)
-      if (node->entry->params[i + 1]->type == AI_TYPE_ARRAY)
+   for (size_t i : node->entry->arrayValues)
+      if (i < node->values.size())
       {
          AiArrayDestroy(node->values[i].ARRAY);
          node->values[i].ARRAY = nullptr;
