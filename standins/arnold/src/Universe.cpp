@@ -209,9 +209,8 @@ void RenameNode(AtNode* node, const std::string& name)
       if (it != shard.bearers.end())
       {
          // Another node bearing the old name is found by it again.
-         std::vector<AtNode*>& bearers = it->second;
-         bearers.erase(std::remove(bearers.begin(), bearers.end(), node), bearers.end());
-         if (bearers.empty())
+         it->second.erase(node);
+         if (it->second.empty())
             shard.bearers.erase(it);
       }
    }
@@ -220,8 +219,8 @@ void RenameNode(AtNode* node, const std::string& name)
    {
       NameShard& shard = u.NamesOf(name);
       std::lock_guard<std::mutex> lock(shard.mutex);
-      std::vector<AtNode*>& bearers = shard.bearers[name];
-      bearers.erase(std::remove(bearers.begin(), bearers.end(), node), bearers.end());
+      Bearers& bearers = shard.bearers[name];
+      bearers.erase(node);
       if (!bearers.empty())
          Debug(Format("node name \"%s\" is used twice; lookups find the newer node", name.c_str()));
       bearers.push_back(node);

@@ -3,6 +3,7 @@
 
 #include "Node.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,44 @@
 namespace standin
 {
 
-/// Nodes by name: each name's bearers, the one named last at the back.
+/// The nodes bearing one name, the one named last kept apart: a name is
+/// nearly always borne by one node, which then costs no list.
+class Bearers
+{
+public:
+   bool empty() const { return m_last == nullptr; }
+   /// The node named last.
+   AtNode* back() const { return m_last; }
+   void push_back(AtNode* node)
+   {
+      if (m_last)
+         m_earlier.push_back(m_last);
+      m_last = node;
+   }
+   /// Forgets node; the one named before it becomes the last.
+   void erase(AtNode* node)
+   {
+      m_earlier.erase(std::remove(m_earlier.begin(), m_earlier.end(), node), m_earlier.end());
+      if (m_last != node)
+         return;
+      m_last = nullptr;
+      if (!m_earlier.empty())
+      {
+         m_last = m_earlier.back();
+         m_earlier.pop_back();
+      }
+   }
+
+private:
+   std::vector<AtNode*> m_earlier; // oldest first
+   AtNode* m_last = nullptr;
+};
+
+/// Nodes by name.
 struct NameShard
 {
    std::mutex mutex;
-   std::unordered_map<std::string, std::vector<AtNode*>> bearers;
+   std::unordered_map<std::string, Bearers> bearers;
 };
 
 /// Live nodes, by address.
