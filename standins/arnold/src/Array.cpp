@@ -91,8 +91,9 @@ ArrayData* NewArray(AtUInt32 nelements, AtByte nkeys, AtByte type, bool cleared 
    }
    if (type == AI_TYPE_STRING)
    {
-      a->strings.resize(count);
-      a->hasString.resize(count, false);
+      a->texts.reset(new ArrayData::Texts);
+      a->texts->strings.resize(count);
+      a->texts->hasString.resize(count, false);
    }
    return a;
 }
@@ -102,14 +103,14 @@ void SetString(ArrayData* a, size_t i, const char* s)
    const char** slots = static_cast<const char**>(a->data);
    if (!s)
    {
-      a->hasString[i] = false;
-      a->strings[i].clear();
+      a->texts->hasString[i] = false;
+      a->texts->strings[i].clear();
       slots[i] = nullptr;
       return;
    }
-   a->strings[i] = s;
-   a->hasString[i] = true;
-   slots[i] = a->strings[i].c_str();
+   a->texts->strings[i] = s;
+   a->texts->hasString[i] = true;
+   slots[i] = a->texts->strings[i].c_str();
 }
 
 bool IsInteger(int t) { return t == AI_TYPE_BYTE || t == AI_TYPE_INT || t == AI_TYPE_UINT || t == AI_TYPE_ENUM; }
@@ -336,11 +337,10 @@ AI_API AtArray* AiArrayModify(AtArray* array, AtUInt32 nelements, AtByte nkeys, 
    std::swap(a->nelements, f->nelements);
    std::swap(a->nkeys, f->nkeys);
    std::swap(a->type, f->type);
-   std::swap(a->strings, f->strings);
-   std::swap(a->hasString, f->hasString);
+   std::swap(a->texts, f->texts);
    if (a->type == AI_TYPE_STRING)
       for (size_t i = 0; i < ElementCount(a); ++i)
-         static_cast<const char**>(a->data)[i] = a->hasString[i] ? a->strings[i].c_str() : nullptr;
+         static_cast<const char**>(a->data)[i] = a->texts->hasString[i] ? a->texts->strings[i].c_str() : nullptr;
    AiArrayDestroy(fresh);
    return array;
 }

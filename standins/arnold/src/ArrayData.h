@@ -4,6 +4,7 @@
 
 #include <ai_array.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,14 @@ namespace standin
 /// Every AtArray the stand-in hands out is one of these.
 struct ArrayData : AtArray
 {
-   /// STRING arrays: the text of each element (data points into it).
-   std::vector<std::string> strings;
-   std::vector<bool> hasString;
+   /// STRING arrays: the text of each element (data points into it). Made
+   /// only for them, so that other arrays carry a small header.
+   struct Texts
+   {
+      std::vector<std::string> strings;
+      std::vector<bool> hasString;
+   };
+   std::unique_ptr<Texts> texts;
    /// False when data lies in the same allocation as this header (plain
    /// arrays are made so: one allocation, not two, for every array).
    bool ownsData = false;

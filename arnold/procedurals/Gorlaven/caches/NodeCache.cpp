@@ -31,6 +31,8 @@ NodeCache::KeyDigest NodeCache::DigestOf(const std::string& key)
 
 const char* NodeCache::NameBlocks::Store(const char* name)
 {
+    // Blocks grow from 1 KiB to 16 KiB: most shards hold a few names.
+    const size_t kFirstBlockBytes = 1024;
     const size_t kBlockBytes = 16 * 1024;
     const size_t need = std::strlen(name) + 1;
     if (need > kBlockBytes)
@@ -42,11 +44,14 @@ const char* NodeCache::NameBlocks::Store(const char* name)
         m_blocks.insert(m_blocks.empty() ? m_blocks.end() : m_blocks.end() - 1, std::move(own));
         return at;
     }
-    if (m_blocks.empty() || m_size - m_used < need)
+    if (m_size - m_used < need)
     {
-        m_blocks.emplace_back(new char[kBlockBytes]);
+        size_t size = std::min(kBlockBytes, std::max(kFirstBlockBytes, m_size * 2));
+        while (size < need)
+            size *= 2;
+        m_blocks.emplace_back(new char[size]);
         m_used = 0;
-        m_size = kBlockBytes;
+        m_size = size;
     }
     char* at = m_blocks.back().get() + m_used;
     std::memcpy(at, name, need);
