@@ -429,6 +429,13 @@ TEST_F(MeshWriterTest, DamagedTopologyRefusesTheObjectAndMisfitsAreLeftOut)
              return d;
          },
          "face index 3 lies outside its 3 points", false, nullptr},
+        {"negativeIndex",
+         [] {
+             MeshData d = Triangle();
+             d.indices = {0, -1, 2};
+             return d;
+         },
+         "face index -1 lies outside its 3 points", false, nullptr},
         {"countsMissIndices",
          [] {
              MeshData d = Triangle();

@@ -263,6 +263,34 @@ std::string Joined(const std::vector<std::string>& parts)
     return text;
 }
 
+// Face-vertex values reversed face by face (the winding the renderer
+// expects), for faces whose sizes add up to the values given. Quads and
+// triangles, nearly every face there is, go without a loop.
+template <class FROM>
+void ReverseFaces(const FROM* from, const std::vector<uint32_t>& nsides, uint32_t* to)
+{
+    for (uint32_t n : nsides)
+    {
+        if (n == 4)
+        {
+            to[0] = static_cast<uint32_t>(from[3]);
+            to[1] = static_cast<uint32_t>(from[2]);
+            to[2] = static_cast<uint32_t>(from[1]);
+            to[3] = static_cast<uint32_t>(from[0]);
+        }
+        else if (n == 3)
+        {
+            to[0] = static_cast<uint32_t>(from[2]);
+            to[1] = static_cast<uint32_t>(from[1]);
+            to[2] = static_cast<uint32_t>(from[0]);
+        }
+        else
+            std::reverse_copy(from, from + n, to);
+        from += n;
+        to += n;
+    }
+}
+
 // The topology of the first sample: the face sizes, and the face indices,
 // checked against the points and reversed face by face straight into the
 // array that becomes "vidxs".
@@ -282,57 +310,64 @@ bool ReadTopology(const Alembic::Abc::Int32ArraySamplePtr& counts, const Alembic
                   size_t points, const std::string& fullName, MeshTopology* topology)
 {
     topology->points = points;
-    topology->nsides.reserve(counts->size());
-    for (size_t i = 0; i < counts->size(); ++i)
+    const int32_t* sizes = counts->get();
+    const size_t faces = counts->size();
+    // Checked in passes without branches, which the compiler vectorises; the
+    // culprit is looked for only when a check fails. A negative value taken
+    // as unsigned is larger than any limit here.
+    uint32_t largest = 0;
+    size_t faceVertices = 0;
+    for (size_t i = 0; i < faces; ++i)
     {
-        const int32_t n = (*counts)[i];
-        if (n < 0)
-        {
+        largest = std::max(largest, static_cast<uint32_t>(sizes[i]));
+        faceVertices += static_cast<uint32_t>(sizes[i]);
+    }
+    if (largest > kMaxFaceVertices)
+    {
+        const int32_t* bad = std::find_if(sizes, sizes + faces, [](int32_t n) {
+            return n < 0 || static_cast<size_t>(n) > kMaxFaceVertices;
+        });
+        if (*bad < 0)
             AiMsgWarning("[ABC] %s has a face with a negative vertex count; the object is not written",
                          fullName.c_str());
-            return false;
-        }
-        if (static_cast<size_t>(n) > kMaxFaceVertices)
-        {
+        else
             AiMsgWarning("[ABC] %s has a face of %d vertices (at most %u); the object is not written",
-                         fullName.c_str(), n, static_cast<unsigned>(kMaxFaceVertices));
-            return false;
-        }
-        topology->nsides.push_back(static_cast<uint32_t>(n));
-        topology->faceVertices += static_cast<size_t>(n);
+                         fullName.c_str(), *bad, static_cast<unsigned>(kMaxFaceVertices));
+        return false;
     }
-    if (topology->faceVertices != faceIndices->size())
+    topology->nsides.assign(sizes, sizes + faces);
+    topology->faceVertices = faceVertices;
+    if (faceVertices != faceIndices->size())
     {
         AiMsgWarning("[ABC] %s: its faces have %u vertices but %u face indices are stored; the object is not "
                      "written",
-                     fullName.c_str(), static_cast<unsigned>(topology->faceVertices),
+                     fullName.c_str(), static_cast<unsigned>(faceVertices),
                      static_cast<unsigned>(faceIndices->size()));
         return false;
     }
-    topology->vidxs.reset(new PendingArray(faceIndices->size(), 1, AI_TYPE_UINT));
+    const int32_t* stored = faceIndices->get();
+    // Indices of 2^31 points and more cannot be told from negative ones.
+    const uint64_t limit = std::min<uint64_t>(points, uint64_t(1) << 31);
+    uint32_t highest = 0;
+    for (size_t i = 0; i < faceVertices; ++i)
+        highest = std::max(highest, static_cast<uint32_t>(stored[i]));
+    if (faceVertices && highest >= limit)
+    {
+        const int32_t* bad = std::find_if(stored, stored + faceVertices, [limit](int32_t index) {
+            return static_cast<uint32_t>(index) >= limit;
+        });
+        AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
+                     fullName.c_str(), *bad, static_cast<unsigned>(points));
+        return false;
+    }
+    topology->vidxs.reset(new PendingArray(faceVertices, 1, AI_TYPE_UINT));
     if (!topology->vidxs->ok())
     {
         AiMsgError("Failed to make polymesh node for %s", fullName.c_str());
         return false;
     }
     uint32_t* const vidxs = topology->vidxs->data<uint32_t>();
-    const int32_t* stored = faceIndices->get();
-    size_t start = 0;
-    for (uint32_t n : topology->nsides)
-    {
-        for (size_t k = 0; k < n; ++k)
-        {
-            const int32_t index = stored[start + k];
-            if (index < 0 || static_cast<size_t>(index) >= points)
-            {
-                AiMsgWarning("[ABC] %s: face index %d lies outside its %u points; the object is not written",
-                             fullName.c_str(), index, static_cast<unsigned>(points));
-                return false;
-            }
-            vidxs[start + n - 1 - k] = static_cast<uint32_t>(index);
-        }
-        start += n;
-    }
+    ReverseFaces(stored, topology->nsides, vidxs);
     return true;
 }
 
@@ -460,15 +495,7 @@ bool ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology&
     std::memcpy(uvs->values->data<float>(), vals->getData(), count * 2 * sizeof(float));
     if (stored)
     {
-        const uint32_t* from = stored->get();
-        uint32_t* to = uvs->indices->data<uint32_t>();
-        size_t start = 0;
-        for (uint32_t n : topology.nsides)
-        {
-            for (size_t k = 0; k < n; ++k)
-                to[start + k] = from[start + n - 1 - k];
-            start += n;
-        }
+        ReverseFaces(stored->get(), topology.nsides, uvs->indices->data<uint32_t>());
     }
     return true;
 }
