@@ -346,15 +346,18 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
         const std::string& scene = oneArchive ? oneScene : distinctScene;
         std::printf("%s\n", oneArchive ? "one archive" : "distinct archives");
         std::printf("  %-8s %10s %10s %8s %8s %10s\n", "threads", "wall s", "expand s", "speed-up", "walks", "sources");
-        std::vector<ParallelFigure> figures;
-        for (long threads : threadCounts)
-        {
-            ParallelFigure best;
-            best.threads = static_cast<int>(threads);
-            for (int r = 0; r < repeats; ++r)
+        // The repeats go round the thread counts in turn, so that the machine
+        // slowing down or speeding up during the run weighs on every count
+        // alike; the best run of each count counts.
+        std::vector<ParallelFigure> figures(threadCounts.size());
+        for (int r = 0; r < repeats; ++r)
+            for (size_t i = 0; i < threadCounts.size(); ++i)
             {
-                const bench::Run baseline = kick.Expand(empty, static_cast<int>(threads), 2);
-                const bench::Run run = kick.Expand(scene, static_cast<int>(threads), 2);
+                const int threads = static_cast<int>(threadCounts[i]);
+                ParallelFigure& best = figures[i];
+                best.threads = threads;
+                const bench::Run baseline = kick.Expand(empty, threads, 2);
+                const bench::Run run = kick.Expand(scene, threads, 2);
                 if (Failed(baseline, "an empty scene") || Failed(run, scene.c_str()))
                     return 1;
                 const double seconds = std::max(1e-6, run.seconds - baseline.seconds);
@@ -368,10 +371,9 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
                 const long sources = CountOf(NodeCounts(run.output), "polymesh");
                 best.sources = r == 0 ? sources : (sources != best.sources ? -1 : sources);
             }
-            figures.push_back(best);
-            std::printf("  %-8d %10.3f %10.3f %8.2f %8ld %10ld\n", best.threads, best.wall, best.seconds,
-                        figures.front().seconds / best.seconds, best.walks, best.sources);
-        }
+        for (const ParallelFigure& figure : figures)
+            std::printf("  %-8d %10.3f %10.3f %8.2f %8ld %10ld\n", figure.threads, figure.wall, figure.seconds,
+                        figures.front().seconds / figure.seconds, figure.walks, figure.sources);
         if (!oneArchive)
         {
             // Speed-up on all cores against one thread.
