@@ -10,8 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <string>
 
 namespace SchemaTests {
@@ -21,13 +20,16 @@ inline std::string SharedArchive(const std::string &iName)
     return std::string(PIPELINE_SHARED_DATA) + "/abc/" + iName;
 }
 
-// A fresh path under the build tree's scratch folder.
+// A fresh path under the build tree's scratch folder, in a folder of the
+// running test: the tests run as parallel processes, and several of them (a
+// fixture's set-up) write files of the same name.
 inline std::string ScratchPath(const std::string &iName)
 {
-    const std::string dir = std::string(PIPELINE_TEST_TMP) + "/schemas";
-    ::mkdir(PIPELINE_TEST_TMP, 0755);
-    ::mkdir(dir.c_str(), 0755);
-    const std::string path = dir + "/" + iName;
+    std::filesystem::path dir = std::filesystem::path(PIPELINE_TEST_TMP) / "schemas";
+    if (const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info())
+        dir /= std::string(test->test_suite_name()) + "." + test->name();
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / iName).string();
     std::remove(path.c_str());
     return path;
 }
