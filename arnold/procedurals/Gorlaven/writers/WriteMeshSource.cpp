@@ -18,30 +18,48 @@
 
 using namespace Alembic::AbcGeom;
 
+namespace
+{
+
+// Whether param holds a value per vertex or face vertex (constant and
+// uniform parameters are not written on meshes).
+template <class PARAM>
+bool HasPerVertexValues(const PARAM& param)
+{
+    if (!param.valid())
+        return false;
+    const GeometryScope scope = param.getScope();
+    return scope == kVaryingScope || scope == kVertexScope || scope == kFacevaryingScope;
+}
+
+// One sample of param: face-varying values as stored, with their indices;
+// vertex and varying ones expanded.
+template <class PARAM>
+void GetGeomParamSample(const PARAM& param, const ISampleSelector& selector, typename PARAM::Sample* sample)
+{
+    if (param.getScope() == kFacevaryingScope)
+        param.getIndexed(*sample, selector);
+    else
+        param.getExpanded(*sample, selector);
+}
+
+} // namespace
+
 template <class PARAM>
 std::vector<size_t> ReadGeomParamSamples(const PARAM& param, const SampleTimeSet& times, std::vector<float>* values,
                                          std::vector<uint32_t>* indices, size_t floatsPerValue)
 {
     std::vector<size_t> counts;
-    if (!param.valid())
-        return counts;
-    const GeometryScope scope = param.getScope();
-    if (scope != kVaryingScope && scope != kVertexScope && scope != kFacevaryingScope)
+    if (!HasPerVertexValues(param))
         return counts;
     bool firstTime = true;
     for (double t : times)
     {
-        const ISampleSelector selector(t, ISampleSelector::kNearIndex);
         typename PARAM::Sample sample;
-        if (scope == kFacevaryingScope)
-        {
-            param.getIndexed(sample, selector);
-            const Alembic::Abc::UInt32ArraySamplePtr stored = sample.getIndices();
-            if (firstTime && stored)
-                indices->insert(indices->end(), stored->get(), stored->get() + stored->size());
-        }
-        else
-            param.getExpanded(sample, selector);
+        GetGeomParamSample(param, ISampleSelector(t, ISampleSelector::kNearIndex), &sample);
+        const Alembic::Abc::UInt32ArraySamplePtr stored = sample.getIndices();
+        if (firstTime && stored && param.getScope() == kFacevaryingScope)
+            indices->insert(indices->end(), stored->get(), stored->get() + stored->size());
         firstTime = false;
         const auto vals = sample.getVals();
         const size_t count = vals ? vals->size() : 0;
@@ -55,43 +73,54 @@ std::vector<size_t> ReadGeomParamSamples(const PARAM& param, const SampleTimeSet
     return counts;
 }
 
-template std::vector<size_t> ReadGeomParamSamples<IV2fGeomParam>(const IV2fGeomParam&, const SampleTimeSet&,
-                                                                 std::vector<float>*, std::vector<uint32_t>*, size_t);
 template std::vector<size_t> ReadGeomParamSamples<IN3fGeomParam>(const IN3fGeomParam&, const SampleTimeSet&,
                                                                  std::vector<float>*, std::vector<uint32_t>*, size_t);
-
-std::vector<uint32_t> ReverseWinding(const std::vector<uint32_t>& list, const std::vector<uint32_t>& counts)
-{
-    std::vector<uint32_t> reversed(list.size());
-    size_t start = 0;
-    for (uint32_t n : counts)
-    {
-        if (start + n > list.size())
-            break;
-        for (size_t k = 0; k < n; ++k)
-            reversed[start + k] = list[start + n - 1 - k];
-        start += n;
-    }
-    reversed.resize(start);
-    return reversed;
-}
 
 namespace
 {
 
-// A face-vertex attribute list (UVs or normals) of count values: its indices
-// must cover every face vertex and stay below count; without indices the
-// vertex indices are used, so count must cover the points.
-bool IndicesFit(const std::vector<uint32_t>& indices, size_t count, size_t faceVertices, size_t points)
+// Face-vertex values reversed face by face (the winding the renderer
+// expects), for faces whose sizes add up to the values given. Quads and
+// triangles, nearly every face there is, go without a loop.
+template <class FROM>
+void ReverseFaces(const FROM* from, const std::vector<uint32_t>& nsides, uint32_t* to)
+{
+    for (uint32_t n : nsides)
+    {
+        if (n == 4)
+        {
+            to[0] = static_cast<uint32_t>(from[3]);
+            to[1] = static_cast<uint32_t>(from[2]);
+            to[2] = static_cast<uint32_t>(from[1]);
+            to[3] = static_cast<uint32_t>(from[0]);
+        }
+        else if (n == 3)
+        {
+            to[0] = static_cast<uint32_t>(from[2]);
+            to[1] = static_cast<uint32_t>(from[1]);
+            to[2] = static_cast<uint32_t>(from[0]);
+        }
+        else
+            std::reverse_copy(from, from + n, to);
+        from += n;
+        to += n;
+    }
+}
+
+// A face-vertex attribute list (UVs or normals) of count values: its
+// indices (indexCount of them) must cover every face vertex and stay below
+// count; without indices the vertex indices are used, so count must cover
+// the points.
+bool IndicesFit(const uint32_t* indices, size_t indexCount, size_t count, size_t faceVertices, size_t points)
 {
     if (count == 0)
         return false;
-    if (indices.empty())
+    if (indexCount == 0)
         return count >= points;
-    if (indices.size() != faceVertices)
+    if (indexCount != faceVertices)
         return false;
-    for (uint32_t index : indices)
-        if (index >= count)
+    for (size_t i = 0; i < indexCount; ++i)
+        if (indices[i] >= count)
             return false;
     return true;
 }
@@ -187,7 +216,7 @@ bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeS
             return false;
     if (count == 0)
         return true;
-    if (!IndicesFit(indices, count, faceVertices, points))
+    if (!IndicesFit(indices.data(), indices.size(), count, faceVertices, points))
         return false;
     const size_t samples = counts.size();
     if (samples < keys)
@@ -199,9 +228,15 @@ bool WriteNormals(const IPolyMeshSchema& schema, AtNode* node, const SampleTimeS
     AiNodeSetArray(node, "nlist",
                    AiArrayConvert(static_cast<AtUInt32>(count), static_cast<AtByte>(keys), AI_TYPE_VECTOR,
                                   values.data()));
-    AiNodeSetArray(node, "nidxs",
-                   indices.empty() ? AiArrayConvert(static_cast<AtUInt32>(faceVertices), 1, AI_TYPE_UINT, vidxs)
-                                   : UIntArray(ReverseWinding(indices, nsides)));
+    if (indices.empty())
+        AiNodeSetArray(node, "nidxs", AiArrayConvert(static_cast<AtUInt32>(faceVertices), 1, AI_TYPE_UINT, vidxs));
+    else
+    {
+        PendingArray nidxs(faceVertices, 1, AI_TYPE_UINT);
+        if (nidxs.ok())
+            ReverseFaces(indices.data(), nsides, nidxs.data<uint32_t>());
+        AiNodeSetArray(node, "nidxs", nidxs.release());
+    }
     return true;
 }
 
@@ -261,34 +296,6 @@ std::string Joined(const std::vector<std::string>& parts)
     for (size_t i = 0; i < parts.size(); ++i)
         text += (i ? (i + 1 == parts.size() ? " and " : ", ") : "") + parts[i];
     return text;
-}
-
-// Face-vertex values reversed face by face (the winding the renderer
-// expects), for faces whose sizes add up to the values given. Quads and
-// triangles, nearly every face there is, go without a loop.
-template <class FROM>
-void ReverseFaces(const FROM* from, const std::vector<uint32_t>& nsides, uint32_t* to)
-{
-    for (uint32_t n : nsides)
-    {
-        if (n == 4)
-        {
-            to[0] = static_cast<uint32_t>(from[3]);
-            to[1] = static_cast<uint32_t>(from[2]);
-            to[2] = static_cast<uint32_t>(from[1]);
-            to[3] = static_cast<uint32_t>(from[0]);
-        }
-        else if (n == 3)
-        {
-            to[0] = static_cast<uint32_t>(from[2]);
-            to[1] = static_cast<uint32_t>(from[1]);
-            to[2] = static_cast<uint32_t>(from[0]);
-        }
-        else
-            std::reverse_copy(from, from + n, to);
-        from += n;
-        to += n;
-    }
 }
 
 // The topology of the first sample: the face sizes, and the face indices,
@@ -460,43 +467,33 @@ bool ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology&
              std::vector<std::string>* leftOut)
 {
     const IV2fGeomParam param = inputs.uvMesh.valid() ? inputs.uvMesh.getSchema().getUVsParam() : schema.getUVsParam();
-    if (!param.valid())
+    if (!HasPerVertexValues(param))
         return true;
-    const GeometryScope scope = param.getScope();
-    if (scope != kVaryingScope && scope != kVertexScope && scope != kFacevaryingScope)
-        return true;
-    const ISampleSelector selector(inputs.floorTime, ISampleSelector::kNearIndex);
     IV2fGeomParam::Sample sample;
-    if (scope == kFacevaryingScope)
-        param.getIndexed(sample, selector);
-    else
-        param.getExpanded(sample, selector);
+    GetGeomParamSample(param, ISampleSelector(inputs.floorTime, ISampleSelector::kNearIndex), &sample);
     const Alembic::Abc::V2fArraySamplePtr vals = sample.getVals();
     const size_t count = vals ? vals->size() : 0;
     if (count == 0)
         return true;
-    const Alembic::Abc::UInt32ArraySamplePtr stored = scope == kFacevaryingScope ? sample.getIndices() : nullptr;
-    bool fits = stored ? stored->size() == topology.faceVertices : count >= topology.points;
-    for (size_t i = 0; fits && stored && i < stored->size(); ++i)
-        fits = (*stored)[i] < count;
-    if (!fits)
+    const Alembic::Abc::UInt32ArraySamplePtr stored =
+        param.getScope() == kFacevaryingScope ? sample.getIndices() : nullptr;
+    const size_t indexCount = stored ? stored->size() : 0;
+    if (!IndicesFit(indexCount ? stored->get() : nullptr, indexCount, count, topology.faceVertices, topology.points))
     {
         leftOut->push_back("UVs");
         return true;
     }
     uvs->values.reset(new PendingArray(count, 1, AI_TYPE_POINT2));
-    if (stored)
-        uvs->indices.reset(new PendingArray(stored->size(), 1, AI_TYPE_UINT));
+    if (indexCount)
+        uvs->indices.reset(new PendingArray(indexCount, 1, AI_TYPE_UINT));
     if (!uvs->values->ok() || (uvs->indices && !uvs->indices->ok()))
     {
         AiMsgError("Failed to make polymesh node for %s", inputs.fullName.c_str());
         return false;
     }
     std::memcpy(uvs->values->data<float>(), vals->getData(), count * 2 * sizeof(float));
-    if (stored)
-    {
+    if (uvs->indices)
         ReverseFaces(stored->get(), topology.nsides, uvs->indices->data<uint32_t>());
-    }
     return true;
 }
 

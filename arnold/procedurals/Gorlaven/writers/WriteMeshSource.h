@@ -39,6 +39,3 @@ AtNode* WriteSubD(const Alembic::AbcGeom::ISubD& subd, const MeshInputs& inputs,
 template <class PARAM>
 std::vector<size_t> ReadGeomParamSamples(const PARAM& param, const SampleTimeSet& times, std::vector<float>* values,
                                          std::vector<uint32_t>* indices, size_t floatsPerValue);
-
-// Each face's entries of a face-vertex list in reverse order, along counts.
-std::vector<uint32_t> ReverseWinding(const std::vector<uint32_t>& list, const std::vector<uint32_t>& counts);
