@@ -161,6 +161,8 @@ const AtArray* StoredArray(const ValueRef& ref);
 /// The node's own array for an array value: the default is copied into an
 /// empty slot first (safe when threads ask at once: one copy is kept).
 AtArray* OwnArray(const ValueRef& ref);
+/// The same for the built-in parameter whose value is values[index].
+AtArray* OwnArray(const AtNode* node, size_t index);
 /// Copies the defaults into every empty array slot of a node, before its
 /// raw values are handed out.
 void OwnAllArrays(AtNode* node);

@@ -73,10 +73,10 @@ struct AtNodeEntry
    AtMetaDataStore metadata;
    /// How many STRING and MATRIX parameters the type has.
    int stringSlots = 0;
+   int matrixSlots = 0;
    /// Value indices (params index less one) of the ARRAY parameters, which
    /// own what they hold.
    std::vector<size_t> arrayValues;
-   int matrixSlots = 0;
 
    const AtParamEntry* Find(const char* param) const;
    /// Appends a parameter; null (with a warning) when the name is taken.

@@ -21,12 +21,12 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <mutex>
 #include <cstring>
 #include <dlfcn.h>
 #include <limits.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdlib.h>
 #include <thread>
 #include <unistd.h>

@@ -178,12 +178,7 @@ Typed EvalParam(AtShaderGlobals* sg, const AtNode* node, int pid, int want)
    value.type = p->type;
    value.v = node->values[static_cast<size_t>(pid)];
    if (p->type == AI_TYPE_ARRAY)
-   {
-      ValueRef ref;
-      ref.value = const_cast<AtParamValue*>(&node->values[static_cast<size_t>(pid)]);
-      ref.pentry = p;
-      value.v.ARRAY = OwnArray(ref);
-   }
+      value.v.ARRAY = OwnArray(node, static_cast<size_t>(pid));
    AtShaderGlobals local{};
    if (!sg)
       sg = &local;

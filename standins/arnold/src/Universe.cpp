@@ -71,18 +71,20 @@ AtArray* OwnArray(const ValueRef& ref)
    return expected;
 }
 
+AtArray* OwnArray(const AtNode* cnode, size_t index)
+{
+   AtNode* node = const_cast<AtNode*>(cnode);
+   ValueRef ref;
+   ref.value = &node->values[index];
+   ref.pentry = node->entry->params[index + 1].get();
+   return OwnArray(ref);
+}
+
 void OwnAllArrays(AtNode* node)
 {
-   for (size_t i = 0; i < node->values.size(); ++i)
-   {
-      const AtParamEntry* p = node->entry->params[i + 1].get();
-      if (p->type != AI_TYPE_ARRAY)
-         continue;
-      ValueRef ref;
-      ref.value = &node->values[i];
-      ref.pentry = p;
-      OwnArray(ref);
-   }
+   for (size_t i : node->entry->arrayValues)
+      if (i < node->values.size())
+         OwnArray(node, i);
 }
 
 void ResetValues(AtNode* node)
