@@ -21,5 +21,8 @@ struct VantrelCreators
 extern const char* const kVantrelDrawClassification; // "drawdb/geometry/Vantrel"
 extern const char* const kVantrelDrawRegistrantId;   // "Vantrel"
 
+// The plug-in's own creators: node, legacy UI, draw override and command.
+VantrelCreators PluginCreators();
+
 MStatus RegisterVantrel(MObject plugin, const VantrelCreators& creators);
 MStatus DeregisterVantrel(MObject plugin);

@@ -26,17 +26,6 @@
 namespace drawtest
 {
 
-inline VantrelCreators PluginCreators()
-{
-    VantrelCreators creators;
-    creators.node = blvVantrel::creator;
-    creators.nodeInitialize = blvVantrel::initialize;
-    creators.shapeUI = CVantrelUI::creator;
-    creators.drawOverride = VantrelOverride::creator;
-    creators.tagsCommand = ABCGetTags::creator;
-    return creators;
-}
-
 // A quad mesh "/m" from -0.3 to 0.3 in x and y whose stored bounds reach
 // 0.8 (so the holder's box lies apart from the mesh's pixels).
 inline std::string WriteBoxedQuad(const std::string& path, float half = 0.3f, float boxHalf = 0.8f)
