@@ -16,6 +16,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using namespace Alembic::AbcGeom;
 
 namespace
@@ -79,20 +83,47 @@ template std::vector<size_t> ReadGeomParamSamples<IN3fGeomParam>(const IN3fGeomP
 namespace
 {
 
+// Whether every one of count indices lies below limit (at most 2^31), read
+// as unsigned so that a negative one does not. Branch-free, in a form that
+// vectorises with plain SSE2: an index fails when its own sign bit or that
+// of (limit - 1 - index) is set.
+template <class INDEX>
+bool IndicesBelow(const INDEX* indices, size_t count, uint64_t limit)
+{
+    if (count == 0)
+        return true;
+    if (limit == 0)
+        return false;
+    const uint32_t last = static_cast<uint32_t>(limit - 1);
+    uint32_t bits = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const uint32_t index = static_cast<uint32_t>(indices[i]);
+        bits |= index | (last - index);
+    }
+    return (bits & 0x80000000u) == 0;
+}
+
 // Face-vertex values reversed face by face (the winding the renderer
 // expects), for faces whose sizes add up to the values given. Quads and
 // triangles, nearly every face there is, go without a loop.
 template <class FROM>
 void ReverseFaces(const FROM* from, const std::vector<uint32_t>& nsides, uint32_t* to)
 {
+    static_assert(sizeof(FROM) == sizeof(uint32_t), "face-vertex values of 32 bits");
     for (uint32_t n : nsides)
     {
         if (n == 4)
         {
+#if defined(__SSE2__)
+            const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi32(quad, _MM_SHUFFLE(0, 1, 2, 3)));
+#else
             to[0] = static_cast<uint32_t>(from[3]);
             to[1] = static_cast<uint32_t>(from[2]);
             to[2] = static_cast<uint32_t>(from[1]);
             to[3] = static_cast<uint32_t>(from[0]);
+#endif
         }
         else if (n == 3)
         {
@@ -119,10 +150,9 @@ bool IndicesFit(const uint32_t* indices, size_t indexCount, size_t count, size_t
         return count >= points;
     if (indexCount != faceVertices)
         return false;
-    for (size_t i = 0; i < indexCount; ++i)
-        if (indices[i] >= count)
-            return false;
-    return true;
+    if (count <= (uint64_t(1) << 31))
+        return IndicesBelow(indices, indexCount, count);
+    return std::all_of(indices, indices + indexCount, [count](uint32_t index) { return index < count; });
 }
 
 AtArray* UIntArray(const std::vector<uint32_t>& values)
@@ -320,16 +350,19 @@ bool ReadTopology(const Alembic::Abc::Int32ArraySamplePtr& counts, const Alembic
     const int32_t* sizes = counts->get();
     const size_t faces = counts->size();
     // Checked in passes without branches, which the compiler vectorises; the
-    // culprit is looked for only when a check fails. A negative value taken
-    // as unsigned is larger than any limit here.
-    uint32_t largest = 0;
+    // culprit is looked for only when a check fails. A size of more than
+    // kMaxFaceVertices (255), or a negative one, sets a bit above the lowest
+    // eight.
+    static_assert(kMaxFaceVertices == 255, "the size check tests the bits above the lowest eight");
+    uint32_t bits = 0;
     size_t faceVertices = 0;
     for (size_t i = 0; i < faces; ++i)
     {
-        largest = std::max(largest, static_cast<uint32_t>(sizes[i]));
-        faceVertices += static_cast<uint32_t>(sizes[i]);
+        const uint32_t n = static_cast<uint32_t>(sizes[i]);
+        bits |= n;
+        faceVertices += n;
     }
-    if (largest > kMaxFaceVertices)
+    if (bits & ~uint32_t(kMaxFaceVertices))
     {
         const int32_t* bad = std::find_if(sizes, sizes + faces, [](int32_t n) {
             return n < 0 || static_cast<size_t>(n) > kMaxFaceVertices;
@@ -355,10 +388,7 @@ bool ReadTopology(const Alembic::Abc::Int32ArraySamplePtr& counts, const Alembic
     const int32_t* stored = faceIndices->get();
     // Indices of 2^31 points and more cannot be told from negative ones.
     const uint64_t limit = std::min<uint64_t>(points, uint64_t(1) << 31);
-    uint32_t highest = 0;
-    for (size_t i = 0; i < faceVertices; ++i)
-        highest = std::max(highest, static_cast<uint32_t>(stored[i]));
-    if (faceVertices && highest >= limit)
+    if (!IndicesBelow(stored, faceVertices, limit))
     {
         const int32_t* bad = std::find_if(stored, stored + faceVertices, [limit](int32_t index) {
             return static_cast<uint32_t>(index) >= limit;
