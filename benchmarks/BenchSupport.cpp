@@ -159,9 +159,31 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(m_path, ignored);
 }
 
-Run RunCommand(const std::vector<std::string>& argv)
+Run RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& settings)
 {
     Run run;
+    // The child's environment, made before the fork: this one's, with each
+    // NAME=VALUE of settings in place of the variable of that name.
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e)
+    {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        const bool replaced = std::any_of(settings.begin(), settings.end(), [&name](const std::string& s) {
+            return s.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (!replaced)
+            environment.push_back(entry);
+    }
+    environment.insert(environment.end(), settings.begin(), settings.end());
+    std::vector<char*> envp;
+    for (const std::string& e : environment)
+        envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
     int pipeFd[2];
     if (argv.empty() || pipe(pipeFd) != 0)
         return run;
@@ -179,11 +201,7 @@ Run RunCommand(const std::vector<std::string>& argv)
         dup2(pipeFd[1], 2);
         close(pipeFd[0]);
         close(pipeFd[1]);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execv(args[0], args.data());
+        execve(args[0], args.data(), envp.data());
         _exit(127);
     }
     close(pipeFd[1]);

@@ -74,8 +74,9 @@ struct Run
 };
 
 // Runs argv[0] with its arguments, capturing what it prints, its wall time
-// and the peak resident memory of the child.
-Run RunCommand(const std::vector<std::string>& argv);
+// and the peak resident memory of the child. settings (NAME=VALUE) are set
+// in the child's environment.
+Run RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& settings = {});
 
 // The folder of the running program (its bin/ folder), from /proc/self/exe.
 std::string ProgramFolder();

@@ -167,10 +167,12 @@ struct Kick
     std::string program;
     std::string plugins;
 
-    bench::Run Expand(const std::string& scene, int threads, int verbosity) const
+    bench::Run Expand(const std::string& scene, int threads, int verbosity,
+                      const std::vector<std::string>& settings = {}) const
     {
-        return bench::RunCommand({program, "-i", scene, "-l", plugins, "-t", std::to_string(threads), "-v",
-                                  std::to_string(verbosity)});
+        return bench::RunCommand(
+            {program, "-i", scene, "-l", plugins, "-t", std::to_string(threads), "-v", std::to_string(verbosity)},
+            settings);
     }
 };
 
@@ -238,6 +240,22 @@ double FreshMemoryFloor(int distinctMeshes, int side, size_t* bytes)
     return seconds;
 }
 
+// The glibc setting that puts a process's heap on transparent huge pages,
+// when the kernel offers them (always or on request): a setting of the host
+// that runs the renderer, shown beside the figure for what it is worth.
+const char* const kHugePageHeap = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+
+bool HugePagesOffered()
+{
+    std::FILE* file = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+    if (!file)
+        return false;
+    char text[128] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    return n > 0 && std::strstr(text, "[never]") == nullptr;
+}
+
 int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, int facesPerObject, int rounds)
 {
     const int side = std::max(1, static_cast<int>(std::lround(std::sqrt(static_cast<double>(facesPerObject)))));
@@ -253,9 +271,10 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
     WriteScene(scene, {"bench"}, {archive});
     WriteScene(empty, {}, {archive});
 
-    std::vector<double> ratios, reads, expansions, floors;
+    std::vector<double> ratios, reads, expansions, floors, hugeRatios;
     bench::Run last;
     size_t floorBytes = 0;
+    const bool hugePages = HugePagesOffered();
     for (int round = 0; round < rounds; ++round)
     {
         const double readStart = bench::Now();
@@ -277,6 +296,13 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
         if (floor >= 0 && readSeconds > 0)
             floors.push_back(floor);
         ratios.push_back(readSeconds > 0 ? expandSeconds / readSeconds : 0.0);
+        if (hugePages)
+        {
+            const bench::Run hugeBaseline = kick.Expand(empty, 1, 1, {kHugePageHeap});
+            const bench::Run huge = kick.Expand(scene, 1, 1, {kHugePageHeap});
+            if (hugeBaseline.status == 0 && huge.status == 0 && readSeconds > 0)
+                hugeRatios.push_back(std::max(0.0, huge.seconds - hugeBaseline.seconds) / readSeconds);
+        }
     }
     const std::map<std::string, long> counts = NodeCounts(last.output);
     const double ratio = bench::Median(ratios);
@@ -300,6 +326,10 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
                     "least an expansion can take)\n",
                     read > 0 ? (0.5 * read + floor) / read : 0.0);
     }
+    if (!hugeRatios.empty())
+        std::printf("on huge pages   %.2f median expansion / read with kick's heap on transparent huge pages (%s, "
+                    "a setting of the host; not the goal's figure)\n",
+                    bench::Median(hugeRatios), kHugePageHeap);
     std::printf("source nodes    %ld for %ld instances (%d distinct contents)\n", CountOf(counts, "polymesh"),
                 CountOf(counts, "ginstance"), objects / 2 + 1);
     std::printf("kick peak       %.1f MB resident\n", static_cast<double>(last.peakKb) / 1024.0);
