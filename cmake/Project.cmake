@@ -47,7 +47,9 @@ function(pipeline_export_only target)
 endfunction()
 
 # A GoogleTest executable registered with CTest. Tests run from the build tree;
-# PIPELINE_SHARED_DATA tells them where ../shared/data lies.
+# PIPELINE_SHARED_DATA tells them where ../shared/data lies, and
+# common/testing/TestFolder.h gives each test its scratch folder under
+# PIPELINE_TEST_TMP.
 function(pipeline_gtest target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
@@ -56,6 +58,7 @@ function(pipeline_gtest target)
     PIPELINE_BIN_DIR="${PIPELINE_BIN_DIR}"
     PIPELINE_PLUGIN_DIR="${PIPELINE_PLUGIN_DIR}"
     PIPELINE_TEST_TMP="${CMAKE_BINARY_DIR}/test-tmp")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/testing)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   pipeline_warnings(${target})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)

@@ -2,23 +2,13 @@
 
 #include "MaterialWriter.h"
 
+#include <TestFolder.h>
+
 #include <Alembic/AbcCoreOgawa/All.h>
-
-#include <boost/filesystem.hpp>
-
-namespace fs = boost::filesystem;
 
 std::string TestFolder()
 {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    const fs::path folder = fs::path(PIPELINE_TEST_TMP) / "brevask" / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder.string();
+    return testfolder::FreshTestFolder("brevask");
 }
 
 void ArnoldUniverseTest::SetUp()

@@ -1,13 +1,12 @@
 #include "VantrelTestSupport.h"
 
+#include <TestFolder.h>
+
 #include <Alembic/AbcCoreOgawa/All.h>
 #include <Alembic/AbcGeom/All.h>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -18,25 +17,12 @@ namespace vantrel_test
 
 std::string ScratchDir()
 {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "global";
-    for (char& c : name)
-    {
-        if (c == '/')
-            c = '_';
-    }
-    const std::string dir =
-        std::string(PIPELINE_TEST_TMP) + "/vantrel-" + std::to_string(getpid()) + "/" + name;
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testfolder::TestFolder("vantrel");
 }
 
 std::string ScratchPath(const std::string& name)
 {
-    const std::string path = ScratchDir() + "/" + name;
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    return path;
+    return testfolder::TestFile("vantrel", name);
 }
 
 void WriteTextFile(const std::string& path, const std::string& text)

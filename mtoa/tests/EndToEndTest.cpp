@@ -8,6 +8,7 @@
 #include "QuenmarNode.h"
 
 #include <MayaStandin.h>
+#include <TestFolder.h>
 #include <MtoaSession.h>
 #include <ai.h>
 #include <ai_standin_testing.h>
@@ -29,11 +30,7 @@ const std::string kArchive = std::string(PIPELINE_SHARED_DATA) + "/abc/ref_scene
 
 fs::path TestFolder()
 {
-    const fs::path folder = fs::path(PIPELINE_TEST_TMP) /
-                            ("mtoa-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    return testfolder::FreshTestFolder("mtoa-e2e");
 }
 
 // What a node is, for comparing two expansions: its type, and for instances

@@ -5,6 +5,7 @@
 #include "HolderExport.h"
 
 #include <MayaStandin.h>
+#include <TestFolder.h>
 #include <MtoaSession.h>
 #include <ai.h>
 #include <ai_standin_testing.h>
@@ -36,10 +37,7 @@ protected:
     {
         mayatest::resetAll();
         mayatest::setRenderEditorExists(false);   // batch: the holder opens no scene
-        m_tmp = fs::path(PIPELINE_TEST_TMP) / ("orvenna-" + std::string(::testing::UnitTest::GetInstance()
-                                                                          ->current_test_info()->name()));
-        fs::remove_all(m_tmp);
-        fs::create_directories(m_tmp);
+        m_tmp = testfolder::FreshTestFolder("orvenna");
         MStatus status;
         m_plugin = mayatest::loadPlugin(PluginPath("Vantrel.so"), &status);
         ASSERT_FALSE(m_plugin.isNull()) << "Vantrel.so did not load";

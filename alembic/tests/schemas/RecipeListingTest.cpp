@@ -1,9 +1,11 @@
 // The reference-scene recipe, built against this library, must write
 // archives that list exactly like the stored ones (the
 // "_ai_AlembicVersion" text, which names the writing library, aside).
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -46,9 +48,9 @@ class RecipeListing : public ::testing::TestWithParam<const char *>
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::string(PIPELINE_TEST_TMP) + "/recipe";
-        ::mkdir(PIPELINE_TEST_TMP, 0755);
-        ::mkdir(s_dir.c_str(), 0755);
+        // Every process that runs one of the suite's tests writes the recipe
+        // again, so each writes into a folder of its own.
+        s_dir = testfolder::FreshTestFolder("recipe");
         s_recipeStatus = RunCommand("'" + std::string(PIPELINE_BIN_DIR) + "/ref_scene_recipe' '" + s_dir + "' > '" + s_dir +
                              "/recipe.log' 2>&1");
     }

@@ -88,22 +88,15 @@ std::string WriteDamagedArchive()
     return path;
 }
 
+// Each test writes the archive into its own folder: the tests may run at
+// once in separate processes.
 class DamagedSchemas : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { s_path = new std::string(WriteDamagedArchive()); }
-    static void TearDownTestSuite()
-    {
-        delete s_path;
-        s_path = nullptr;
-    }
-    void SetUp() override { m_archive = OpenArchive(*s_path); }
+    void SetUp() override { m_archive = OpenArchive(WriteDamagedArchive()); }
 
-    static std::string *s_path;
     IArchive m_archive;
 };
-
-std::string *DamagedSchemas::s_path = nullptr;
 
 } // namespace
 

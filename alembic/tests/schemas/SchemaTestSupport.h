@@ -8,9 +8,10 @@
 #include <Alembic/AbcGeom/All.h>
 #include <Alembic/AbcMaterial/All.h>
 
+#include <TestFolder.h>
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 namespace SchemaTests {
@@ -20,18 +21,10 @@ inline std::string SharedArchive(const std::string &iName)
     return std::string(PIPELINE_SHARED_DATA) + "/abc/" + iName;
 }
 
-// A fresh path under the build tree's scratch folder, in a folder of the
-// running test: the tests run as parallel processes, and several of them (a
-// fixture's set-up) write files of the same name.
+// A fresh path in the running test's scratch folder.
 inline std::string ScratchPath(const std::string &iName)
 {
-    std::filesystem::path dir = std::filesystem::path(PIPELINE_TEST_TMP) / "schemas";
-    if (const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info())
-        dir /= std::string(test->test_suite_name()) + "." + test->name();
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / iName).string();
-    std::remove(path.c_str());
-    return path;
+    return testfolder::TestFile("schemas", iName);
 }
 
 inline Alembic::Abc::IArchive OpenArchive(const std::string &iPath)

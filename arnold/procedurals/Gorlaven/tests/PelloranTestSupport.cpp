@@ -2,11 +2,11 @@
 
 #include "callbacks/ProcCallbacks.h"
 
+#include <TestFolder.h>
+
 #include <Alembic/Abc/All.h>
 #include <Alembic/AbcCoreOgawa/All.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 namespace pelloran_test
@@ -14,21 +14,12 @@ namespace pelloran_test
 
 std::string ScratchDir()
 {
-    // One folder per test, since the tests of a suite may run at once in
-    // separate processes.
-    std::string dir = std::string(PIPELINE_TEST_TMP) + "/pelloran";
-    if (const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info())
-        dir += std::string("/") + test->test_suite_name() + "." + test->name();
-    std::filesystem::create_directories(dir);
-    return dir;
+    return testfolder::TestFolder("pelloran");
 }
 
 std::string ScratchPath(const std::string& name)
 {
-    const std::string path = ScratchDir() + "/" + name;
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-    return path;
+    return testfolder::TestFile("pelloran", name);
 }
 
 void WriteTextFile(const std::string& path, const std::string& text)
