@@ -376,7 +376,8 @@ void DeleteAllNodes(Universe& u)
       workers = 1;
    workers = std::min(workers, kUniverseShards);
    std::atomic<size_t> next{ 0 };
-   RunOnThreads(workers, [&u, &order, &next, workers](size_t w) {
+   std::atomic<size_t> nextIndexShard{ 0 };
+   RunOnThreads(workers, [&u, &order, &next, &nextIndexShard](size_t) {
       for (size_t i = next++; i < order.size(); i = next++)
       {
          CreationShard& shard = u.created[order[i]];
@@ -385,8 +386,9 @@ void DeleteAllNodes(Universe& u)
             DeleteNode(l.node);
          std::vector<CreationShard::Listed>().swap(shard.nodes);
       }
-      // The index shards go with them, a share for each thread.
-      for (size_t s = w; s < kIndexShards; s += workers)
+      // The index shards go with them, each to the next thread done with
+      // the groups: those that freed smaller groups take more of them.
+      for (size_t s = nextIndexShard++; s < kIndexShards; s = nextIndexShard++)
       {
          std::lock_guard<std::mutex> names(u.names[s].mutex);
          std::lock_guard<std::mutex> live(u.live[s].mutex);
