@@ -28,12 +28,7 @@ public:
     // title matching: "schema" is the title.
     static bool matches(const AbcA::MetaData &md, SchemaInterpMatching matching = kStrictMatching)
     {
-        if (std::string(getSchemaTitle()).empty() || matching == kNoMatching) { return true; }
-        if (matching == kStrictMatching)
-        {
-            return md.get("schemaObjTitle") == getSchemaObjTitle() || md.get("schema") == getSchemaObjTitle();
-        }
-        return md.get("schema") == getSchemaTitle();
+        return SchemaObjectMetaDataMatches(md, getSchemaTitle(), getSchemaObjTitle(), matching);
     }
     static bool matches(const AbcA::ObjectHeader &h, SchemaInterpMatching matching = kStrictMatching)
     {

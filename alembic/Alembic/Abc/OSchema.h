@@ -3,6 +3,7 @@
 
 #include <Alembic/Abc/OCompoundProperty.h>
 #include <Alembic/Abc/OObject.h>
+#include <Alembic/Abc/TypedMatching.h>
 
 namespace Alembic {
 namespace Abc {
@@ -23,8 +24,7 @@ public:
 
     static bool matches(const AbcA::MetaData &md, SchemaInterpMatching matching = kStrictMatching)
     {
-        if (std::string(getSchemaTitle()).empty() || matching == kNoMatching) { return true; }
-        return md.get("schema") == getSchemaTitle();
+        return SchemaMetaDataMatches(md, getSchemaTitle(), matching);
     }
     static bool matches(const AbcA::PropertyHeader &h, SchemaInterpMatching matching = kStrictMatching)
     {

@@ -22,6 +22,12 @@ const MetaData::TokenMap &MetaData::emptyTokens()
     return empty;
 }
 
+const std::string &MetaData::emptyValue()
+{
+    static const std::string empty;
+    return empty;
+}
+
 MetaData::TokenMap &MetaData::own()
 {
     if (!m_tokens) { m_tokens = std::make_shared<const TokenMap>(); }

@@ -36,11 +36,13 @@ public:
     // Throws for keys or values holding ';' or '='.
     void set(const std::string &key, const std::string &value);
     void setUnique(const std::string &key, const std::string &value);
-    std::string get(const std::string &key) const
+    std::string get(const std::string &key) const { return valueOf(key); }
+    // As get, without copying the value: an empty string when key is absent.
+    const std::string &valueOf(const std::string &key) const
     {
-        if (!m_tokens) { return std::string(); }
+        if (!m_tokens) { return emptyValue(); }
         const_iterator it = m_tokens->find(key);
-        return it == m_tokens->end() ? std::string() : it->second;
+        return it == m_tokens->end() ? emptyValue() : it->second;
     }
     std::string getRequired(const std::string &key) const;
 
@@ -60,6 +62,7 @@ public:
 
 private:
     static const TokenMap &emptyTokens();
+    static const std::string &emptyValue();
     // The dictionary to change: this copy's own from now on.
     TokenMap &own();
 

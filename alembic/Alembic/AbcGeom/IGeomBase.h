@@ -128,8 +128,8 @@ public:
                         SchemaInterpMatching iMatching = kStrictMatching)
     {
         (void)iMatching;
-        return iMetaData.get("schemaBaseType") == GeomBaseSchemaInfo::title() ||
-               iMetaData.get("schema") == GeomBaseSchemaInfo::title();
+        return iMetaData.valueOf("schemaBaseType") == GeomBaseSchemaInfo::title() ||
+               iMetaData.valueOf(Abc::SchemaKey()) == GeomBaseSchemaInfo::title();
     }
 
     static bool matches(const AbcA::PropertyHeader &iHeader,
