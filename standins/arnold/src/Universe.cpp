@@ -506,9 +506,10 @@ AI_API AtNode* AiNodeLookUpByName(const char* name)
 {
    if (!name)
       return nullptr;
-   NameShard& shard = TheUniverse().NamesOf(name);
+   const std::string key = name; // one copy for the shard and the lookup
+   NameShard& shard = TheUniverse().NamesOf(key);
    std::lock_guard<std::mutex> lock(shard.mutex);
-   auto it = shard.bearers.find(name);
+   auto it = shard.bearers.find(key);
    return it == shard.bearers.end() ? nullptr : it->second.back();
 }
 
