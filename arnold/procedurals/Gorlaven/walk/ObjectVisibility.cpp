@@ -59,7 +59,7 @@ bool IsForcedVisible(const std::string& name, const ProcArgs& args)
 
 } // namespace
 
-bool IsXformVisible(IObject object, const IXformSchema& schema, const ProcArgs& args)
+bool IsXformVisible(const IObject& object, const IXformSchema& schema, const ProcArgs& args)
 {
     const double time = FrameTime(args);
     if (!IsHiddenInArchive(object, time))
@@ -67,7 +67,7 @@ bool IsXformVisible(IObject object, const IXformSchema& schema, const ProcArgs& 
     return IsForcedVisible(args.nameprefix + object.getFullName(), args);
 }
 
-bool IsObjectVisible(IObject object, const ProcArgs& args)
+bool IsObjectVisible(const IObject& object, const ProcArgs& args)
 {
     if (!args.hasAttributes)
         return true;
