@@ -77,6 +77,7 @@ std::string MeshCacheKey(const char* kind, const SCHEMA_OBJECT& object, const Me
     const ISampleSelector& floor = inputs.floor;
 
     std::string key;
+    key.reserve(256); // the digests of a plain mesh, without growing
     for (double t : times)
     {
         key += RelativeTimeText(args, t) + ":";
