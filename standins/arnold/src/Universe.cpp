@@ -235,7 +235,7 @@ bool IsLiveNode(const AtNode* node)
       return false;
    LiveShard& shard = TheUniverse().LiveOf(node);
    std::lock_guard<std::mutex> lock(shard.mutex);
-   return shard.nodes.count(node) != 0;
+   return shard.nodes.contains(node);
 }
 
 namespace

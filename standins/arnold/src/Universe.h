@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Node.h"
+#include "PointerSet.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +11,6 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace standin
@@ -60,7 +60,7 @@ struct NameShard
 struct LiveShard
 {
    std::mutex mutex;
-   std::unordered_set<const AtNode*> nodes;
+   PointerSet nodes;
 };
 
 /// Nodes in the order of their creation, those of the threads whose
