@@ -205,27 +205,24 @@ void RenameNode(AtNode* node, const std::string& name)
    Universe& u = TheUniverse();
    if (!node->name.empty())
    {
-      NameShard& shard = u.NamesOf(node->name);
+      // Another node bearing the old name is found by it again.
+      const size_t hash = Universe::NameHash(node->name);
+      NameShard& shard = u.NamesOf(hash);
       std::lock_guard<std::mutex> lock(shard.mutex);
-      auto it = shard.bearers.find(node->name);
-      if (it != shard.bearers.end())
-      {
-         // Another node bearing the old name is found by it again.
-         it->second.erase(node);
-         if (it->second.empty())
-            shard.bearers.erase(it);
-      }
+      shard.bearers.Remove(node, hash);
    }
    node->name = name;
    if (!name.empty())
    {
-      NameShard& shard = u.NamesOf(name);
-      std::lock_guard<std::mutex> lock(shard.mutex);
-      Bearers& bearers = shard.bearers[name];
-      bearers.erase(node);
-      if (!bearers.empty())
+      const size_t hash = Universe::NameHash(name);
+      NameShard& shard = u.NamesOf(hash);
+      bool alone = true;
+      {
+         std::lock_guard<std::mutex> lock(shard.mutex);
+         alone = shard.bearers.Add(node, hash);
+      }
+      if (!alone)
          Debug(Format("node name \"%s\" is used twice; lookups find the newer node", name.c_str()));
-      bearers.push_back(node);
    }
 }
 
@@ -392,7 +389,7 @@ void DeleteAllNodes(Universe& u)
       {
          std::lock_guard<std::mutex> names(u.names[s].mutex);
          std::lock_guard<std::mutex> live(u.live[s].mutex);
-         u.names[s].bearers.clear();
+         u.names[s].bearers.Clear();
          u.live[s].nodes.clear();
       }
    });
@@ -506,11 +503,11 @@ AI_API AtNode* AiNodeLookUpByName(const char* name)
 {
    if (!name)
       return nullptr;
-   const std::string key = name; // one copy for the shard and the lookup
-   NameShard& shard = TheUniverse().NamesOf(key);
+   const std::string_view key = name;
+   const size_t hash = Universe::NameHash(key);
+   NameShard& shard = TheUniverse().NamesOf(hash);
    std::lock_guard<std::mutex> lock(shard.mutex);
-   auto it = shard.bearers.find(key);
-   return it == shard.bearers.end() ? nullptr : it->second.back();
+   return shard.bearers.Find(key, hash);
 }
 
 AI_API void AiNodeReset(AtNode* node)

@@ -1,6 +1,7 @@
 // The universe: every node, by creation order and by name.
 #pragma once
 
+#include "NameIndex.h"
 #include "Node.h"
 #include "PointerSet.h"
 
@@ -10,50 +11,17 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace standin
 {
 
-/// The nodes bearing one name, the one named last kept apart: a name is
-/// nearly always borne by one node, which then costs no list.
-class Bearers
-{
-public:
-   bool empty() const { return m_last == nullptr; }
-   /// The node named last.
-   AtNode* back() const { return m_last; }
-   void push_back(AtNode* node)
-   {
-      if (m_last)
-         m_earlier.push_back(m_last);
-      m_last = node;
-   }
-   /// Forgets node; the one named before it becomes the last.
-   void erase(AtNode* node)
-   {
-      m_earlier.erase(std::remove(m_earlier.begin(), m_earlier.end(), node), m_earlier.end());
-      if (m_last != node)
-         return;
-      m_last = nullptr;
-      if (!m_earlier.empty())
-      {
-         m_last = m_earlier.back();
-         m_earlier.pop_back();
-      }
-   }
-
-private:
-   std::vector<AtNode*> m_earlier; // oldest first
-   AtNode* m_last = nullptr;
-};
-
 /// Nodes by name.
 struct NameShard
 {
    std::mutex mutex;
-   std::unordered_map<std::string, Bearers> bearers;
+   NameIndex bearers;
 };
 
 /// Live nodes, by address.
@@ -110,7 +78,9 @@ struct Universe
    NameShard names[kIndexShards];
    LiveShard live[kIndexShards];
 
-   NameShard& NamesOf(const std::string& name) { return names[std::hash<std::string>()(name) % kIndexShards]; }
+   /// A name's hash, which also picks its shard.
+   static size_t NameHash(std::string_view name) { return std::hash<std::string_view>()(name); }
+   NameShard& NamesOf(size_t nameHash) { return names[nameHash % kIndexShards]; }
    LiveShard& LiveOf(const AtNode* node)
    {
       uint64_t h = (reinterpret_cast<uintptr_t>(node) >> 4) * 0x9E3779B97F4A7C15ull;
