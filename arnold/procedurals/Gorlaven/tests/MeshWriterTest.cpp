@@ -71,6 +71,40 @@ void ExpectNear(const std::vector<float>& actual, const std::vector<float>& expe
         EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "element " << i;
 }
 
+// Five quads, a triangle, a pentagon and six quads, each face on points of
+// its own numbered in order, with face-varying UVs indexed in reverse: runs of
+// quads meet the other faces at every offset.
+MeshData MixedFaces()
+{
+    MeshData d;
+    d.counts = {4, 4, 4, 4, 4, 3, 5, 4, 4, 4, 4, 4, 4};
+    int32_t next = 0;
+    for (int32_t n : d.counts)
+        for (int32_t v = 0; v < n; ++v, ++next)
+        {
+            d.positions.push_back(Imath::V3f(static_cast<float>(next), static_cast<float>(v), 0));
+            d.indices.push_back(next);
+            d.uvs.push_back(Imath::V2f(static_cast<float>(next), 0));
+        }
+    for (int32_t i = next - 1; i >= 0; --i)
+        d.uvIndices.push_back(static_cast<uint32_t>(i));
+    return d;
+}
+
+// values reversed within each face of the given sizes.
+std::vector<unsigned> ReversedPerFace(const std::vector<int32_t>& counts, const std::vector<unsigned>& values)
+{
+    std::vector<unsigned> out;
+    size_t at = 0;
+    for (int32_t n : counts)
+    {
+        for (int32_t v = n - 1; v >= 0; --v)
+            out.push_back(values[at + static_cast<size_t>(v)]);
+        at += static_cast<size_t>(n);
+    }
+    return out;
+}
+
 struct WindingCase
 {
     const char* name;
@@ -83,10 +117,17 @@ struct WindingCase
 
 TEST_F(MeshWriterTest, FacesUvAndNormalIndicesAreReversedFaceByFace)
 {
+    const MeshData mixed = MixedFaces();
+    const std::vector<unsigned> mixedSizes(mixed.counts.begin(), mixed.counts.end());
+    const std::vector<unsigned> mixedPoints(mixed.indices.begin(), mixed.indices.end());
+    const std::vector<unsigned> mixedVidxs = ReversedPerFace(mixed.counts, mixedPoints);
+    const std::vector<unsigned> mixedUvidxs =
+        ReversedPerFace(mixed.counts, std::vector<unsigned>(mixed.uvIndices.begin(), mixed.uvIndices.end()));
     const WindingCase cases[] = {
         {"triangle", Triangle, {3}, {2, 1, 0}, {1, 0, 2}, {0, 2, 1}},
         {"quad", Quad, {4}, {3, 2, 1, 0}, {0, 1, 2, 3}, {1, 0, 1, 0}},
         {"triangleAndQuad", TriangleAndQuad, {4, 3}, {3, 2, 1, 0, 2, 4, 1}, {3, 2, 1, 0, 2, 4, 1}, {3, 2, 1, 0, 2, 4, 1}},
+        {"mixedFaces", MixedFaces, mixedSizes, mixedVidxs, mixedUvidxs, mixedVidxs},
     };
     const std::string path = Archive("winding.abc");
     {
@@ -123,8 +164,9 @@ TEST_F(MeshWriterTest, FacesUvAndNormalIndicesAreReversedFaceByFace)
         EXPECT_FALSE(AiNodeGetBool(instance, "inherit_xform"));
         EXPECT_EQ(AiNodeGetByte(instance, "visibility"), 255);
     }
-    EXPECT_EQ(CollectedNames(), (std::vector<std::string>{"/triangle:src", "/triangle", "/quad:src", "/quad",
-                                                           "/triangleAndQuad:src", "/triangleAndQuad"}));
+    EXPECT_EQ(CollectedNames(),
+              (std::vector<std::string>{"/triangle:src", "/triangle", "/quad:src", "/quad", "/triangleAndQuad:src",
+                                        "/triangleAndQuad", "/mixedFaces:src", "/mixedFaces"}));
 }
 
 TEST_F(MeshWriterTest, KeyBeginsWithTheTimesDigestsAndOverrideHash)

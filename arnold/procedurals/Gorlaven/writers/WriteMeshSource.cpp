@@ -106,24 +106,44 @@ bool IndicesBelow(const INDEX* indices, size_t count, uint64_t limit)
 
 // Face-vertex values reversed face by face (the winding the renderer
 // expects), for faces whose sizes add up to the values given. Quads and
-// triangles, nearly every face there is, go without a loop.
+// triangles, nearly every face there is, go without a loop; with SSE2, runs
+// of four quads are found with one comparison and reversed with four
+// shuffles.
 template <class FROM>
 void ReverseFaces(const FROM* from, const std::vector<uint32_t>& nsides, uint32_t* to)
 {
     static_assert(sizeof(FROM) == sizeof(uint32_t), "face-vertex values of 32 bits");
-    for (uint32_t n : nsides)
+    const uint32_t* sizes = nsides.data();
+    const size_t faces = nsides.size();
+#if defined(__SSE2__)
+    const __m128i fours = _mm_set1_epi32(4);
+#endif
+    for (size_t f = 0; f < faces;)
     {
+#if defined(__SSE2__)
+        if (f + 4 <= faces &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sizes + f)), fours)) ==
+                0xFFFF)
+        {
+            for (int q = 0; q < 4; ++q)
+            {
+                const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from) + q);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to) + q,
+                                 _mm_shuffle_epi32(quad, _MM_SHUFFLE(0, 1, 2, 3)));
+            }
+            from += 16;
+            to += 16;
+            f += 4;
+            continue;
+        }
+#endif
+        const uint32_t n = sizes[f++];
         if (n == 4)
         {
-#if defined(__SSE2__)
-            const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi32(quad, _MM_SHUFFLE(0, 1, 2, 3)));
-#else
             to[0] = static_cast<uint32_t>(from[3]);
             to[1] = static_cast<uint32_t>(from[2]);
             to[2] = static_cast<uint32_t>(from[1]);
             to[3] = static_cast<uint32_t>(from[0]);
-#endif
         }
         else if (n == 3)
         {
