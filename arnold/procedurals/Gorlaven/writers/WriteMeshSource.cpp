@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -191,6 +190,8 @@ public:
         , m_empty(elements * keys == 0)
     {
     }
+    // An array already made whole (a copy of the caller's data).
+    explicit PendingArray(AtArray* made) : m_array(made), m_empty(!made || made->nelements * made->nkeys == 0) {}
     ~PendingArray()
     {
         if (m_array)
@@ -533,7 +534,9 @@ bool ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology&
         leftOut->push_back("UVs");
         return true;
     }
-    uvs->values.reset(new PendingArray(count, 1, AI_TYPE_POINT2));
+    // The values as stored, copied without clearing first.
+    uvs->values.reset(
+        new PendingArray(AiArrayConvert(static_cast<AtUInt32>(count), 1, AI_TYPE_POINT2, vals->getData())));
     if (indexCount)
         uvs->indices.reset(new PendingArray(indexCount, 1, AI_TYPE_UINT));
     if (!uvs->values->ok() || (uvs->indices && !uvs->indices->ok()))
@@ -541,7 +544,6 @@ bool ReadUVs(const SCHEMA& schema, const MeshInputs& inputs, const MeshTopology&
         AiMsgError("Failed to make polymesh node for %s", inputs.fullName.c_str());
         return false;
     }
-    std::memcpy(uvs->values->data<float>(), vals->getData(), count * 2 * sizeof(float));
     if (uvs->indices)
         ReverseFaces(stored->get(), topology.nsides, uvs->indices->data<uint32_t>());
     return true;
