@@ -1,13 +1,14 @@
-// Nodes by name, in one flat table (open addressing, linear probing). A slot
-// holds a name's hash and the nodes that bear it, the one named last kept
-// apart: a name is nearly always borne by one node, which then costs no
-// allocation. The name's text is not copied: it is the last bearer's own
-// (`AtNode::name`), so a node leaves the index before its name changes or it
-// goes. Not thread-safe; the universe keeps one per shard, under the shard's
-// lock. Hashes are `std::hash<std::string_view>` of the name, which equal
+// Nodes by name, in one flat table (FlatTable). A slot holds a name's hash
+// and the nodes that bear it, the one named last kept apart: a name is
+// nearly always borne by one node, which then costs no allocation. The
+// name's text is not copied: it is the last bearer's own (`AtNode::name`),
+// so a node leaves the index before its name changes or it goes. Not
+// thread-safe; the universe keeps one per shard, under the shard's lock.
+// Hashes are `std::hash<std::string_view>` of the name, which equal
 // `std::hash<std::string>` of the same text.
 #pragma once
 
+#include "FlatTable.h"
 #include "Node.h"
 
 #include <algorithm>
@@ -26,39 +27,32 @@ public:
    /// The node that took name last, or null.
    AtNode* Find(std::string_view name, size_t hash) const
    {
-      const size_t i = FindSlot(name, hash);
-      return i == m_slots.size() ? nullptr : m_slots[i].last;
+      const Slot* slot = m_table.find(hash, Matches{ name, hash });
+      return slot ? slot->last : nullptr;
    }
 
    /// Makes node the newest bearer of its name (`node->name`, not empty).
    /// False when another node bears the name as well.
    bool Add(AtNode* node, size_t hash)
    {
-      size_t i = FindSlot(node->name, hash);
-      if (i != m_slots.size())
+      if (Slot* slot = m_table.find(hash, Matches{ node->name, hash }))
       {
-         Slot& slot = m_slots[i];
-         Forget(slot, node);
-         if (!slot.last)
+         Forget(*slot, node);
+         if (!slot->last)
          {
-            slot.last = node;
+            slot->last = node;
             return true;
          }
-         if (!slot.earlier)
-            slot.earlier.reset(new std::vector<AtNode*>);
-         slot.earlier->push_back(slot.last);
-         slot.last = node;
+         if (!slot->earlier)
+            slot->earlier.reset(new std::vector<AtNode*>);
+         slot->earlier->push_back(slot->last);
+         slot->last = node;
          return false;
       }
-      if ((m_used + 1) * 2 > m_slots.size())
-         Rehash(m_slots.empty() ? kFirstSize : (m_size + 1) * 4);
-      i = FreeSlot(hash);
-      if (m_slots[i].last != Erased())
-         ++m_used;
-      m_slots[i].hash = hash;
-      m_slots[i].last = node;
-      m_slots[i].earlier.reset();
-      ++m_size;
+      Slot& slot = m_table.add(hash);
+      slot.hash = hash;
+      slot.last = node;
+      slot.earlier.reset();
       return true;
    }
 
@@ -66,27 +60,18 @@ public:
    /// before it becomes the one found.
    void Remove(AtNode* node, size_t hash)
    {
-      const size_t i = FindSlot(node->name, hash);
-      if (i == m_slots.size())
+      Slot* slot = m_table.find(hash, Matches{ node->name, hash });
+      if (!slot)
          return;
-      Slot& slot = m_slots[i];
-      Forget(slot, node);
-      if (slot.last)
-         return;
-      slot.last = Erased();
-      slot.earlier.reset();
-      --m_size;
+      Forget(*slot, node);
+      if (!slot->last)
+         m_table.erase(*slot);
    }
 
-   size_t size() const { return m_size; }
+   size_t size() const { return m_table.size(); }
 
    /// Forgets everything without reading any node (they may be gone).
-   void Clear()
-   {
-      std::vector<Slot>().swap(m_slots);
-      m_used = 0;
-      m_size = 0;
-   }
+   void Clear() { m_table.clear(); }
 
 private:
    struct Slot
@@ -95,20 +80,28 @@ private:
       AtNode* last = nullptr; // null: never used; Erased(): a tombstone
       std::unique_ptr<std::vector<AtNode*>> earlier; // oldest first
    };
-   static constexpr size_t kFirstSize = 8;
 
    static AtNode* Erased() { return reinterpret_cast<AtNode*>(uintptr_t(1)); }
 
-   /// Where the probe for hash starts. The shards take hashes by their low
-   /// bits, so the table mixes all of them first.
-   size_t Home(size_t hash) const
+   struct Traits
    {
-      uint64_t h = hash;
-      h ^= h >> 33;
-      h *= 0xff51afd7ed558ccdull;
-      h ^= h >> 33;
-      return static_cast<size_t>(h) & (m_slots.size() - 1);
-   }
+      static bool Unused(const Slot& slot) { return slot.last == nullptr; }
+      static bool Erased(const Slot& slot) { return slot.last == NameIndex::Erased(); }
+      static void MarkErased(Slot& slot)
+      {
+         slot.last = NameIndex::Erased();
+         slot.earlier.reset();
+      }
+      static size_t Hash(const Slot& slot) { return slot.hash; }
+   };
+
+   /// Whether a stored slot holds name: its newest bearer is live and named so.
+   struct Matches
+   {
+      std::string_view name;
+      size_t hash;
+      bool operator()(const Slot& slot) const { return slot.hash == hash && slot.last->name == name; }
+   };
 
    /// Removes node from the slot's bearers; the slot's last is null when
    /// none is left.
@@ -129,51 +122,7 @@ private:
       }
    }
 
-   /// The slot of name, or m_slots.size().
-   size_t FindSlot(std::string_view name, size_t hash) const
-   {
-      if (m_size == 0)
-         return m_slots.size();
-      for (size_t i = Home(hash);; i = (i + 1) & (m_slots.size() - 1))
-      {
-         const Slot& slot = m_slots[i];
-         if (!slot.last)
-            return m_slots.size();
-         if (slot.last != Erased() && slot.hash == hash && slot.last->name == name)
-            return i;
-      }
-   }
-
-   /// An unused slot or a tombstone on the probe of hash.
-   size_t FreeSlot(size_t hash) const
-   {
-      size_t i = Home(hash);
-      while (m_slots[i].last && m_slots[i].last != Erased())
-         i = (i + 1) & (m_slots.size() - 1);
-      return i;
-   }
-
-   /// A table of at least `wanted` slots (a power of two) with the names and
-   /// without tombstones.
-   void Rehash(size_t wanted)
-   {
-      size_t size = kFirstSize;
-      while (size < wanted)
-         size *= 2;
-      std::vector<Slot> old(size);
-      old.swap(m_slots);
-      m_used = m_size;
-      for (Slot& slot : old)
-      {
-         if (!slot.last || slot.last == Erased())
-            continue;
-         m_slots[FreeSlot(slot.hash)] = std::move(slot);
-      }
-   }
-
-   std::vector<Slot> m_slots;
-   size_t m_used = 0; // slots not unused: names and tombstones
-   size_t m_size = 0; // names
+   FlatTable<Slot, Traits> m_table;
 };
 
 } // namespace standin
