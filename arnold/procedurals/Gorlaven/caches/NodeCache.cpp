@@ -63,7 +63,7 @@ size_t NodeCache::NameTable::SlotOf(const KeyDigest& digest) const
 {
     const size_t mask = m_slots.size() - 1;
     size_t i = static_cast<size_t>(digest.second) & mask;
-    while (m_slots[i].name && !(m_slots[i].digest.first == digest.first && m_slots[i].digest.second == digest.second))
+    while (m_slots[i].name && !DigestEqual()(m_slots[i].digest, digest))
         i = (i + 1) & mask;
     return i;
 }
