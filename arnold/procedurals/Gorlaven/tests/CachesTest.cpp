@@ -119,7 +119,6 @@ TEST_F(CachesTest, NodeCacheFindsNodesAgainByName)
     EXPECT_EQ(cache.GetNode("mesh key"), nullptr);
 }
 
-
 // Names are kept in blocks of the cache: names longer than a block, and
 // enough entries to fill many blocks, all find their nodes again; keys that
 // differ in one character are different keys.
@@ -144,6 +143,7 @@ TEST_F(CachesTest, NodeCacheKeepsLongAndManyNames)
     EXPECT_EQ(cache.GetNode("key 10"), nodes[10]);
     EXPECT_EQ(cache.GetNode("Key 1"), nullptr);
 }
+
 TEST_F(CachesTest, NodeCollectorAnswersOutOfRangeWithNull)
 {
     NodeCollector collector(Lock(), nullptr);
