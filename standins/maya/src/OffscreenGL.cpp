@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace mayatest {
 namespace {
@@ -37,9 +38,21 @@ bool fail(const std::string& what)
     return false;
 }
 
+// Settings the driver reads when the display is made:
+// - no shader cache, which would be written under the user's home;
+// - no rasterizer threads unless asked for. Tests draw small pictures, and a
+//   process that ends with thirty idle driver threads is one whose
+//   LeakSanitizer check at exit now and then crashes while stopping them.
+void settleDriverSettings()
+{
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    setenv("LP_NUM_THREADS", "0", 0);
+}
+
 bool createContext()
 {
     OffscreenGL& s = gl();
+    settleDriverSettings();
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) return fail("eglGetPlatformDisplayEXT is not available");
