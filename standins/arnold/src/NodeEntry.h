@@ -69,7 +69,6 @@ struct AtNodeEntry
    std::unordered_map<std::string, int> byName;
    const AtNodeMethods* methods = nullptr;
    bool builtin = false;
-   std::atomic<int> count{ 0 };
    AtMetaDataStore metadata;
    /// How many STRING and MATRIX parameters the type has.
    int stringSlots = 0;
@@ -77,6 +76,10 @@ struct AtNodeEntry
    /// Value indices (params index less one) of the ARRAY parameters, which
    /// own what they hold.
    std::vector<size_t> arrayValues;
+   /// Nodes of the type. Every node made or destroyed changes it, so it has
+   /// a cache line to itself: the lines above are read on every parameter
+   /// lookup, by every thread.
+   alignas(64) std::atomic<int> count{ 0 };
 
    const AtParamEntry* Find(const char* param) const;
    /// Appends a parameter; null (with a warning) when the name is taken.

@@ -17,15 +17,20 @@
 namespace standin
 {
 
+/// What threads write often lies alone on its cache line, so that a thread
+/// counting or locking there does not take the line from threads reading
+/// its neighbours.
+constexpr size_t kCacheLine = 64;
+
 /// Nodes by name.
-struct NameShard
+struct alignas(kCacheLine) NameShard
 {
    std::mutex mutex;
    NameIndex bearers;
 };
 
 /// Live nodes, by address.
-struct LiveShard
+struct alignas(kCacheLine) LiveShard
 {
    std::mutex mutex;
    PointerSet nodes;
@@ -33,7 +38,7 @@ struct LiveShard
 
 /// Nodes in the order of their creation, those of the threads whose
 /// creator number falls in this shard: serials ascend along the list.
-struct CreationShard
+struct alignas(kCacheLine) CreationShard
 {
    struct Listed
    {
@@ -64,7 +69,7 @@ struct Universe
    /// Creation order: a serial from one counter, the node kept in the shard
    /// of the thread that created it (threads creating nodes at once do not
    /// share a lock); lists of nodes merge the shards by serial.
-   std::atomic<uint64_t> nextSerial{ 1 };
+   alignas(kCacheLine) std::atomic<uint64_t> nextSerial{ 1 };
    CreationShard created[kUniverseShards];
    /// Held by AiNodeDestroy while it drops references to the node.
    std::mutex destroyMutex;
