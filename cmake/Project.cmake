@@ -20,6 +20,14 @@ if(PIPELINE_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+if(PIPELINE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT PIPELINE_SANITIZE)
+    message(FATAL_ERROR "PIPELINE_FUZZ needs clang and PIPELINE_SANITIZE (scripts/fuzz.sh sets both)")
+  endif()
+  # Every library counts coverage for the fuzzer; only the fuzz targets link
+  # libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Warnings for the project's own targets only.
 function(pipeline_warnings target)

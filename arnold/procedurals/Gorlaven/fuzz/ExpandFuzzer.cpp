@@ -1,0 +1,97 @@
+// libFuzzer target: any bytes, written as an archive and expanded by the
+// plug-in through the renderer, once at a still frame and once between two
+// frames under an open shutter (the roads of motion keys and of sample
+// interpolation). Whatever the bytes, the expansion must end: a crash, a
+// hang or a leak is what the fuzzer reports.
+#include <ai.h>
+#include <ai_standin_testing.h>
+
+#include <dlfcn.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+
+const std::string kPlugin = std::string(PIPELINE_PLUGIN_DIR) + "/Pelloran.so";
+
+std::string TempFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return tmp && *tmp ? tmp : "/tmp";
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void Expand(const std::string& archive, bool shutterOpen)
+{
+    AiBegin();
+    AiMsgSetConsoleFlags(AI_LOG_NONE);
+    std::string data = "-filename " + archive + " -nameprefix fuzz_";
+    if (shutterOpen)
+    {
+        AtNode* camera = AiNode("persp_camera");
+        AiNodeSetStr(camera, "name", "camera");
+        AiNodeSetFlt(camera, "shutter_start", -0.25f);
+        AiNodeSetFlt(camera, "shutter_end", 0.25f);
+        AiNodeSetPtr(AiUniverseGetOptions(), "camera", camera);
+        data += " -frame 1.5 -fps 24 -subdivtype catclark";
+    }
+    else
+    {
+        data += " -frame 1";
+    }
+    AtNode* holder = AiNode("procedural");
+    AiNodeSetStr(holder, "name", "holder");
+    AiNodeSetStr(holder, "dso", kPlugin.c_str());
+    AiNodeSetStr(holder, "data", data.c_str());
+    AiNodeSetBool(holder, "load_at_init", true);
+    AiStandinExpandProcedurals(1);
+    AiEnd();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Held open for the whole run: the renderer closes the library at AiEnd,
+    // and libFuzzer reads the coverage counters of every module it saw.
+    if (!dlopen(kPlugin.c_str(), RTLD_NOW))
+    {
+        std::fprintf(stderr, "PelloranExpandFuzzer: cannot load %s: %s\n", kPlugin.c_str(), dlerror());
+        std::exit(1);
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string path = TempFolder() + "/pelloran-expand-fuzz-XXXXXX";
+    const int fd = ::mkstemp(&path[0]);
+    if (fd < 0)
+        return 0;
+    const bool written = WriteAll(fd, data, size);
+    ::close(fd);
+    if (written)
+    {
+        Expand(path, false);
+        Expand(path, true);
+    }
+    ::unlink(path.c_str());
+    return 0;
+}
