@@ -29,6 +29,16 @@ if(PIPELINE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# A libFuzzer target (PIPELINE_FUZZ): libFuzzer's main linked in, FuzzInput.h
+# on the include path, PIPELINE_PLUGIN_DIR for the plug-ins it loads.
+function(pipeline_fuzzer target)
+  add_executable(${target} ${ARGN})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/testing)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${target} PRIVATE PIPELINE_PLUGIN_DIR="${PIPELINE_PLUGIN_DIR}")
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
 # Warnings for the project's own targets only.
 function(pipeline_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)

@@ -4,16 +4,18 @@
 # seconds (default 600), seeded from the shared archives of at most 256 KiB:
 #   expand   any bytes expanded as an archive by the procedural plug-in
 #   draw     any bytes opened as a holder's scene and drawn offscreen
+#   network  any bytes read as a material library by Tindral nodes and shaded
 # The corpus each grows stays in build-fuzz-clang/<target>-corpus/; a
 # crashing input lands in build-fuzz-clang/ as crash-*.
-#   bash scripts/fuzz.sh expand|draw [seconds [libFuzzer options...]]   (-fork=N runs N at once)
+#   bash scripts/fuzz.sh expand|draw|network [seconds [libFuzzer options...]]   (-fork=N runs N at once)
 # The archive reader's own target: alembic/fuzz/build-fuzzer.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
   expand) target=PelloranExpandFuzzer ;;
   draw) target=VantrelDrawFuzzer ;;
-  *) echo "usage: bash scripts/fuzz.sh expand|draw [seconds [libFuzzer options...]]" >&2; exit 2 ;;
+  network) target=TindralNetworkFuzzer ;;
+  *) echo "usage: bash scripts/fuzz.sh expand|draw|network [seconds [libFuzzer options...]]" >&2; exit 2 ;;
 esac
 name=$1
 shift

@@ -5,6 +5,7 @@
 #include "scene/GLDeletionQueue.h"
 #include "scene/Scene.h"
 
+#include <FuzzInput.h>
 #include <MayaOffscreenGL.h>
 
 #include <GL/gl.h>
@@ -13,29 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
-
-std::string TempFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp && *tmp ? tmp : "/tmp";
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t n = ::write(fd, data, size);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 void OpenAndDraw(const std::string& archive)
 {
@@ -76,14 +57,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string path = TempFolder() + "/vantrel-draw-fuzz-XXXXXX";
-    const int fd = ::mkstemp(&path[0]);
-    if (fd < 0)
-        return 0;
-    const bool written = WriteAll(fd, data, size);
-    ::close(fd);
-    if (written)
-        OpenAndDraw(path);
-    ::unlink(path.c_str());
+    const fuzzinput::InputFile input("vantrel-draw-fuzz", data, size);
+    if (input.ok())
+    {
+        OpenAndDraw(input.path());
+    }
     return 0;
 }

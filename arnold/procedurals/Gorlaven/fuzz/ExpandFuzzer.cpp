@@ -5,6 +5,7 @@
 // hang or a leak is what the fuzzer reports.
 #include <ai.h>
 #include <ai_standin_testing.h>
+#include <FuzzInput.h>
 
 #include <dlfcn.h>
 
@@ -12,31 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
 
 const std::string kPlugin = std::string(PIPELINE_PLUGIN_DIR) + "/Pelloran.so";
-
-std::string TempFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    return tmp && *tmp ? tmp : "/tmp";
-}
-
-bool WriteAll(int fd, const uint8_t* data, size_t size)
-{
-    while (size > 0)
-    {
-        const ssize_t n = ::write(fd, data, size);
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 void Expand(const std::string& archive, bool shutterOpen)
 {
@@ -81,17 +62,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string path = TempFolder() + "/pelloran-expand-fuzz-XXXXXX";
-    const int fd = ::mkstemp(&path[0]);
-    if (fd < 0)
-        return 0;
-    const bool written = WriteAll(fd, data, size);
-    ::close(fd);
-    if (written)
+    const fuzzinput::InputFile input("pelloran-expand-fuzz", data, size);
+    if (input.ok())
     {
-        Expand(path, false);
-        Expand(path, true);
+        Expand(input.path(), false);
+        Expand(input.path(), true);
     }
-    ::unlink(path.c_str());
     return 0;
 }

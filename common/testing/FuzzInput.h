@@ -1,0 +1,61 @@
+#pragma once
+// A fuzz target's input as a file: the code under test opens archives by
+// path. The file is made with mkstemp under $TMPDIR (or /tmp), which
+// scripts/fuzz.sh points at a folder of the run's own, and is removed when
+// the object goes.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace fuzzinput
+{
+
+class InputFile
+{
+public:
+    // prefix names the target, for a file left behind by a crash.
+    InputFile(const std::string& prefix, const uint8_t* data, size_t size)
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        m_path = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
+        const int fd = ::mkstemp(&m_path[0]);
+        if (fd < 0)
+        {
+            m_path.clear();
+            return;
+        }
+        bool written = true;
+        while (size > 0 && written)
+        {
+            const ssize_t n = ::write(fd, data, size);
+            written = n > 0;
+            if (written)
+            {
+                data += n;
+                size -= static_cast<size_t>(n);
+            }
+        }
+        ::close(fd);
+        m_written = written;
+    }
+    ~InputFile()
+    {
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // False when the file could not be made or written whole.
+    bool ok() const { return m_written; }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+    bool m_written = false;
+};
+
+} // namespace fuzzinput
