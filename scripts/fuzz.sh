@@ -2,20 +2,21 @@
 # Builds a libFuzzer target (clang-14, AddressSanitizer and
 # UndefinedBehaviorSanitizer) in build-fuzz-clang/ and runs it for the given
 # seconds (default 600), seeded from the shared archives of at most 256 KiB:
+#   read     any bytes opened as an archive and read whole by the archive library
 #   expand   any bytes expanded as an archive by the procedural plug-in
 #   draw     any bytes opened as a holder's scene and drawn offscreen
 #   network  any bytes read as a material library by Tindral nodes and shaded
-# The corpus each grows stays in build-fuzz-clang/<target>-corpus/; a
+# The corpus each grows stays in build-fuzz-clang/<name>-corpus/ (read-corpus, ...); a
 # crashing input lands in build-fuzz-clang/ as crash-*.
-#   bash scripts/fuzz.sh expand|draw|network [seconds [libFuzzer options...]]   (-fork=N runs N at once)
-# The archive reader's own target: alembic/fuzz/build-fuzzer.sh.
+#   bash scripts/fuzz.sh read|expand|draw|network [seconds [libFuzzer options...]]   (-fork=N runs N at once)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case ${1:-} in
+  read) target=AbcReaderFuzzer ;;
   expand) target=PelloranExpandFuzzer ;;
   draw) target=VantrelDrawFuzzer ;;
   network) target=TindralNetworkFuzzer ;;
-  *) echo "usage: bash scripts/fuzz.sh expand|draw|network [seconds [libFuzzer options...]]" >&2; exit 2 ;;
+  *) echo "usage: bash scripts/fuzz.sh read|expand|draw|network [seconds [libFuzzer options...]]" >&2; exit 2 ;;
 esac
 name=$1
 shift
