@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -477,6 +478,36 @@ TEST(SessionEndTest, FinishMethodsMayDestroyOtherNodes)
    AiRender(AI_RENDER_MODE_CAMERA); // initialises both
    AiEnd();                         // finishing `killer` destroys `victim` before its turn
    SUCCEED();
+}
+
+// Threads that made different numbers of nodes: AiEnd frees them on several
+// threads, which share the largest groups once their own are done. Every node
+// goes once (the sanitizers see a node freed twice or left behind) and the
+// types' counts come back to zero.
+TEST(SessionEndTest, NodesOfManyThreadsAreAllFreedAndUncounted)
+{
+   AiBegin();
+   std::vector<std::thread> threads;
+   for (int t = 0; t < 6; ++t)
+      threads.emplace_back([t] {
+         for (int i = 0; i < 1500 * (t + 1); ++i)
+         {
+            AtNode* node = AiNode(i % 2 ? "ginstance" : "polymesh");
+            AiNodeSetStr(node, "name", ("n" + std::to_string(t) + "_" + std::to_string(i)).c_str());
+            if (i % 2 == 0)
+               AiNodeSetArray(node, "nsides", AiArray(2, 1, AI_TYPE_UINT, 3u, 4u));
+         }
+      });
+   for (std::thread& t : threads)
+      t.join();
+   EXPECT_EQ(AiNodeEntryGetCount(AiNodeEntryLookUp("polymesh")), 15750);
+   EXPECT_EQ(AiNodeEntryGetCount(AiNodeEntryLookUp("ginstance")), 15750);
+   AiEnd();
+   AiBegin();
+   EXPECT_EQ(AiNodeEntryGetCount(AiNodeEntryLookUp("polymesh")), 0);
+   EXPECT_EQ(AiNodeEntryGetCount(AiNodeEntryLookUp("ginstance")), 0);
+   EXPECT_EQ(AiNodeLookUpByName("n5_8999"), nullptr);
+   AiEnd();
 }
 
 TEST(SessionLessTest, NodesNeedASession)
