@@ -30,12 +30,14 @@ if(PIPELINE_FUZZ)
 endif()
 
 # A libFuzzer target (PIPELINE_FUZZ): libFuzzer's main linked in, FuzzInput.h
-# on the include path, PIPELINE_PLUGIN_DIR for the plug-ins it loads.
+# on the include path, PIPELINE_PLUGIN_DIR for the plug-ins it loads and
+# PIPELINE_SHARED_DATA for the archives it reads.
 function(pipeline_fuzzer target)
   add_executable(${target} ${ARGN})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/common/testing)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-  target_compile_definitions(${target} PRIVATE PIPELINE_PLUGIN_DIR="${PIPELINE_PLUGIN_DIR}")
+  target_compile_definitions(${target} PRIVATE PIPELINE_PLUGIN_DIR="${PIPELINE_PLUGIN_DIR}"
+    PIPELINE_SHARED_DATA="${PIPELINE_SHARED_DATA}")
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
