@@ -1,18 +1,21 @@
 #pragma once
-// A fuzz target's input as a file: the code under test opens archives by
-// path. The file is made with mkstemp under $TMPDIR (or /tmp), which
-// scripts/fuzz.sh points at a folder of the run's own, and is removed when
-// the object goes.
+// What the fuzz targets share: the input as a file, since the code under
+// test opens archives by path, and plug-ins kept loaded for the whole run.
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace fuzzinput
 {
 
+// The input in a file made with mkstemp under $TMPDIR (or /tmp), which
+// scripts/fuzz.sh points at a folder of the run's own; removed when the
+// object goes.
 class InputFile
 {
 public:
@@ -57,5 +60,17 @@ private:
     std::string m_path;
     bool m_written = false;
 };
+
+// Loads the plug-in for the whole run, or ends it with a line naming what
+// failed. The renderer closes a plug-in at AiEnd, and libFuzzer reads the
+// coverage counters of every module it saw: they must stay mapped.
+inline void KeepPluginLoaded(const std::string& plugin, const char* target)
+{
+    if (!dlopen(plugin.c_str(), RTLD_NOW))
+    {
+        std::fprintf(stderr, "%s: cannot load %s: %s\n", target, plugin.c_str(), dlerror());
+        std::exit(1);
+    }
+}
 
 } // namespace fuzzinput

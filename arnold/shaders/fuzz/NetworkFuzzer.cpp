@@ -6,11 +6,7 @@
 #include <ai_standin_testing.h>
 #include <FuzzInput.h>
 
-#include <dlfcn.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -51,13 +47,7 @@ void BuildAndShade(const std::string& library)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Held open for the whole run: AiEnd closes the library, and libFuzzer
-    // reads the coverage counters of every module it saw.
-    if (!dlopen(kLumbrix.c_str(), RTLD_NOW))
-    {
-        std::fprintf(stderr, "TindralNetworkFuzzer: cannot load %s: %s\n", kLumbrix.c_str(), dlerror());
-        std::exit(1);
-    }
+    fuzzinput::KeepPluginLoaded(kLumbrix, "TindralNetworkFuzzer");
     return 0;
 }
 

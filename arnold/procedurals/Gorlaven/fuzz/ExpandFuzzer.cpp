@@ -7,11 +7,7 @@
 #include <ai_standin_testing.h>
 #include <FuzzInput.h>
 
-#include <dlfcn.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -50,13 +46,7 @@ void Expand(const std::string& archive, bool shutterOpen)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Held open for the whole run: the renderer closes the library at AiEnd,
-    // and libFuzzer reads the coverage counters of every module it saw.
-    if (!dlopen(kPlugin.c_str(), RTLD_NOW))
-    {
-        std::fprintf(stderr, "PelloranExpandFuzzer: cannot load %s: %s\n", kPlugin.c_str(), dlerror());
-        std::exit(1);
-    }
+    fuzzinput::KeepPluginLoaded(kPlugin, "PelloranExpandFuzzer");
     return 0;
 }
 
