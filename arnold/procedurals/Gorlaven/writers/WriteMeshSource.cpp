@@ -187,11 +187,10 @@ class PendingArray
 public:
     PendingArray(size_t elements, size_t keys, AtByte type)
         : m_array(AiArrayAllocate(static_cast<AtUInt32>(elements), static_cast<AtByte>(keys), type))
-        , m_empty(elements * keys == 0)
     {
     }
     // An array already made whole (a copy of the caller's data).
-    explicit PendingArray(AtArray* made) : m_array(made), m_empty(!made || made->nelements * made->nkeys == 0) {}
+    explicit PendingArray(AtArray* made) : m_array(made) {}
     ~PendingArray()
     {
         if (m_array)
@@ -201,7 +200,7 @@ public:
     PendingArray& operator=(const PendingArray&) = delete;
 
     // False when the renderer had no memory for it.
-    bool ok() const { return m_array && (m_empty || m_array->data); }
+    bool ok() const { return m_array && (m_array->nelements * m_array->nkeys == 0 || m_array->data); }
     template <class T>
     T* data() const
     {
@@ -216,7 +215,6 @@ public:
 
 private:
     AtArray* m_array;
-    bool m_empty;
 };
 
 void ApplyMeshOverrides(AtNode* node, const std::string& nodeName, const TagList& tags, const ProcArgs& args)
