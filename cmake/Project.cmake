@@ -38,7 +38,7 @@ function(pipeline_fuzzer target)
   target_link_options(${target} PRIVATE -fsanitize=fuzzer)
   target_compile_definitions(${target} PRIVATE PIPELINE_PLUGIN_DIR="${PIPELINE_PLUGIN_DIR}"
     PIPELINE_SHARED_DATA="${PIPELINE_SHARED_DATA}")
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  pipeline_warnings(${target})
 endfunction()
 
 # Warnings for the project's own targets only.
