@@ -5,7 +5,6 @@
 #include "Node.h"
 #include "PointerSet.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
