@@ -223,6 +223,7 @@ Run RunCommand(const std::vector<std::string>& argv, const std::vector<std::stri
     }
     run.seconds = SecondsSince(start);
     run.peakKb = usage.ru_maxrss;
+    run.minorFaults = usage.ru_minflt;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

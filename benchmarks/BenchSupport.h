@@ -69,6 +69,7 @@ struct Run
 {
     double seconds = 0;
     long peakKb = 0;
+    long minorFaults = 0; // pages the child touched first (its page faults served without a read)
     int status = -1; // exit status, -1 when the program could not run or was killed
     std::string output; // standard output and standard error, interleaved
 };

@@ -271,7 +271,7 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
     WriteScene(scene, {"bench"}, {archive});
     WriteScene(empty, {}, {archive});
 
-    std::vector<double> ratios, reads, expansions, floors, hugeRatios;
+    std::vector<double> ratios, reads, expansions, floors, hugeRatios, faults;
     bench::Run last;
     size_t floorBytes = 0;
     const bool hugePages = HugePagesOffered();
@@ -292,6 +292,7 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
         const double expandSeconds = std::max(0.0, last.seconds - baseline.seconds);
         reads.push_back(readSeconds);
         expansions.push_back(expandSeconds);
+        faults.push_back(static_cast<double>(last.minorFaults - baseline.minorFaults));
         const double floor = FreshMemoryFloor(objects / 2 + 1, side, &floorBytes);
         if (floor >= 0 && readSeconds > 0)
             floors.push_back(floor);
@@ -326,6 +327,10 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
                     "least an expansion can take)\n",
                     read > 0 ? (0.5 * read + floor) / read : 0.0);
     }
+    // Each first touch of a 4 KiB page is a fault of its own; the arrays
+    // written account for most of them, and no expansion can touch fewer.
+    std::printf("page faults     %.0f median more than the empty scene (%zu pages of arrays written)\n",
+                bench::Median(faults), (floorBytes + 4095) / 4096);
     if (!hugeRatios.empty())
         std::printf("on huge pages   %.2f median expansion / read with kick's heap on transparent huge pages (%s, "
                     "a setting of the host; not the goal's figure)\n",
