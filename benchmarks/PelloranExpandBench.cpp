@@ -33,6 +33,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Alembic::AbcGeom;
@@ -343,6 +344,26 @@ int RunSingle(const Kick& kick, const bench::TempFolder& folder, int objects, in
     return bench::PrintGoal(goal, ratio <= 3.0) ? 0 : 2;
 }
 
+// The holders of a scene split over one kick -t 1 process each, all started
+// together: seconds until the last ends, or a negative number when one
+// failed. Nothing is shared between them but the machine, so their speed-up
+// is what the machine itself gives this work at that moment.
+double SeparateProcessesSeconds(const Kick& kick, const std::vector<std::string>& scenes)
+{
+    std::vector<bench::Run> runs(scenes.size());
+    std::vector<std::thread> starters;
+    const double start = bench::Now();
+    for (size_t i = 0; i < scenes.size(); ++i)
+        starters.emplace_back([&kick, &scenes, &runs, i] { runs[i] = kick.Expand(scenes[i], 1, 2); });
+    for (std::thread& starter : starters)
+        starter.join();
+    const double seconds = bench::SecondsSince(start);
+    for (size_t i = 0; i < runs.size(); ++i)
+        if (Failed(runs[i], scenes[i].c_str()))
+            return -1;
+    return seconds;
+}
+
 struct ParallelFigure
 {
     int threads = 0;
@@ -374,6 +395,19 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
     WriteScene(distinctScene, names, distinct);
     WriteScene(oneScene, names, {distinct.front()});
     WriteScene(empty, {}, distinct);
+    // The distinct holders dealt out over one scene per core.
+    std::vector<std::string> parts;
+    for (int p = 0; p < std::min(cores, holders); ++p)
+    {
+        std::vector<std::string> partNames, partArchives;
+        for (int h = p; h < holders; h += cores)
+        {
+            partNames.push_back(names[static_cast<size_t>(h)]);
+            partArchives.push_back(distinct[static_cast<size_t>(h)]);
+        }
+        parts.push_back(folder.File("part" + std::to_string(p) + ".ass"));
+        WriteScene(parts.back(), partNames, partArchives);
+    }
 
     bool allMet = true;
     for (int oneArchive = 0; oneArchive < 2; ++oneArchive)
@@ -385,7 +419,18 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
         // slowing down or speeding up during the run weighs on every count
         // alike; the best run of each count counts.
         std::vector<ParallelFigure> figures(threadCounts.size());
+        double separate = 0; // best seconds of the separate processes, less one start-up
         for (int r = 0; r < repeats; ++r)
+        {
+            if (!oneArchive)
+            {
+                const bench::Run baseline = kick.Expand(empty, 1, 2);
+                const double seconds = SeparateProcessesSeconds(kick, parts);
+                if (Failed(baseline, "an empty scene") || seconds < 0)
+                    return 1;
+                const double less = std::max(1e-6, seconds - baseline.seconds);
+                separate = r == 0 ? less : std::min(separate, less);
+            }
             for (size_t i = 0; i < threadCounts.size(); ++i)
             {
                 const int threads = static_cast<int>(threadCounts[i]);
@@ -406,9 +451,14 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
                 const long sources = CountOf(NodeCounts(run.output), "polymesh");
                 best.sources = r == 0 ? sources : (sources != best.sources ? -1 : sources);
             }
+        }
         for (const ParallelFigure& figure : figures)
             std::printf("  %-8d %10.3f %10.3f %8.2f %8ld %10ld\n", figure.threads, figure.wall, figure.seconds,
                         figures.front().seconds / figure.seconds, figure.walks, figure.sources);
+        if (!oneArchive && figures.front().threads == 1)
+            std::printf("  %zu separate kick -t 1 processes over the same holders, started together: %.3f s, "
+                        "speed-up %.2f (what the machine gives this work now, nothing shared)\n",
+                        parts.size(), separate, figures.front().seconds / separate);
         if (!oneArchive)
         {
             // Speed-up on all cores against one thread.
