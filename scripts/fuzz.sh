@@ -28,9 +28,17 @@ shift || true
 bash scripts/install-deps.sh
 bash scripts/check-shared-data.sh
 dir=build-fuzz-clang
+mkdir -p "$dir"
+# Runs of several targets may start together. They share the plug-ins of
+# one build, so one builds at a time: a second build then finds them up to
+# date, where two at once would link a plug-in under a running fuzzer.
+exec 9>"$dir/.build-lock"
+flock 9
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPELINE_TESTS=OFF -DPIPELINE_SANITIZE=ON \
   -DPIPELINE_FUZZ=ON -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc)}" --target "$target"
+flock -u 9
+exec 9>&-
 mkdir -p "$dir/$name-corpus"
 if [ "$name" = overrides ]; then
   seeds="$dir/override-seeds"
