@@ -5,7 +5,8 @@
 #   build-test/        g++ with AddressSanitizer and UndefinedBehaviorSanitizer: every test
 #   build-test-clang/  clang-14: every test, so no code rests on one compiler's reading of the standard
 #   build-test-tsan/   g++ with ThreadSanitizer: the tests of parallel expansion and of the stand-ins' threads
-# Set TEST_BUILDS to a subset ("asan clang tsan") to run fewer.
+# Set TEST_BUILDS to a subset ("asan clang tsan") to run fewer. A test that
+# failed only because LeakSanitizer's tracer died at exit runs once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -22,6 +23,18 @@ configure_and_build() {   # folder, then cmake options
   cmake --build "$dir" -j "$JOBS"
 }
 
+# True when tests failed and every one of them failed only because
+# LeakSanitizer's own tracer died at the exit check ("Tracer caught signal"):
+# the sanitizer's fault, seen now and then in processes that loaded the GL
+# driver, after the test itself had passed.
+only_tracer_faults() {   # a ctest LastTest.log
+  awk '
+    /^[0-9]+\/[0-9]+ Test: / { tracer = 0 }
+    /Tracer caught signal/ { tracer = 1 }
+    /^Test Failed\./ { failed++; if (!tracer) other = 1 }
+    END { exit (failed > 0 && !other) ? 0 : 1 }' "$1"
+}
+
 run_ctest() {   # folder, then ctest options
   local dir=$1; shift
   echo "== run the tests of $dir"
@@ -32,6 +45,14 @@ run_ctest() {   # folder, then ctest options
   if [ -f "$log" ] && grep -q ": Skipped$" "$log"; then
     echo "-- skipped tests and their reasons:"
     awk '/: Skipped$/ { where = $1; getline reason; printf "   %s %s\n", where, reason }' "$log" | sort -u
+  fi
+  # Tests that failed through the sanitizer's tracer alone run once more;
+  # any other failure, or the same fault again, fails the build.
+  if [ $status -ne 0 ] && [ -f "$log" ] && only_tracer_faults "$log"; then
+    echo "-- these tests failed only because LeakSanitizer's tracer died at exit; running them once more:"
+    sed 's/^[0-9]*:/   /' "$dir/Testing/Temporary/LastTestsFailed.log"
+    status=0
+    ctest --test-dir "$dir" --output-on-failure --timeout 900 --rerun-failed || status=$?
   fi
   return $status
 }
