@@ -14,6 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
+namespace standin
+{
+/// What threads write often lies alone on its cache line, so that a thread
+/// counting or locking there does not take the line from threads reading
+/// its neighbours.
+constexpr size_t kCacheLine = 64;
+} // namespace standin
+
 /// One declared parameter of a node type.
 struct AtParamEntry
 {
@@ -79,7 +87,7 @@ struct AtNodeEntry
    /// Nodes of the type. Every node made or destroyed changes it, so it has
    /// a cache line to itself: the lines above are read on every parameter
    /// lookup, by every thread.
-   alignas(64) std::atomic<int> count{ 0 };
+   alignas(standin::kCacheLine) std::atomic<int> count{ 0 };
 
    const AtParamEntry* Find(const char* param) const;
    /// Appends a parameter; null (with a warning) when the name is taken.

@@ -16,11 +16,6 @@
 namespace standin
 {
 
-/// What threads write often lies alone on its cache line, so that a thread
-/// counting or locking there does not take the line from threads reading
-/// its neighbours.
-constexpr size_t kCacheLine = 64;
-
 /// Nodes by name.
 struct alignas(kCacheLine) NameShard
 {
