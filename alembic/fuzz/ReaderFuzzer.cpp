@@ -5,14 +5,12 @@
 #include <FuzzInput.h>
 
 #include <cstdint>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const fuzzinput::InputFile input("abc-reader-fuzz", data, size);
-    if (input.ok())
-    {
-        AlembicTools::ReadEverything(input.path(), 1);
-        AlembicTools::ReadEverything(input.path(), 2);
-    }
-    return 0;
+    return fuzzinput::RunOnInputFile("abc-reader-fuzz", data, size, [](const std::string& path) {
+        AlembicTools::ReadEverything(path, 1);
+        AlembicTools::ReadEverything(path, 2);
+    });
 }

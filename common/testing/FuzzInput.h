@@ -61,6 +61,18 @@ private:
     bool m_written = false;
 };
 
+// A fuzz target's whole LLVMFuzzerTestOneInput: the input written to a file
+// named after prefix, then run(path) on it; an input that cannot be written
+// is skipped. Always 0, as libFuzzer asks.
+template <class RUN>
+int RunOnInputFile(const char* prefix, const uint8_t* data, size_t size, RUN&& run)
+{
+    const InputFile input(prefix, data, size);
+    if (input.ok())
+        run(input.path());
+    return 0;
+}
+
 // Loads the plug-in for the whole run, or ends it with a line naming what
 // failed. The renderer closes a plug-in at AiEnd, and libFuzzer reads the
 // coverage counters of every module it saw: they must stay mapped.

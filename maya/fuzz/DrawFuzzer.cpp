@@ -57,10 +57,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fuzzinput::InputFile input("vantrel-draw-fuzz", data, size);
-    if (input.ok())
-    {
-        OpenAndDraw(input.path());
-    }
-    return 0;
+    return fuzzinput::RunOnInputFile("vantrel-draw-fuzz", data, size, OpenAndDraw);
 }

@@ -53,10 +53,5 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fuzzinput::InputFile input("tindral-network-fuzz", data, size);
-    if (input.ok())
-    {
-        BuildAndShade(input.path());
-    }
-    return 0;
+    return fuzzinput::RunOnInputFile("tindral-network-fuzz", data, size, BuildAndShade);
 }

@@ -52,11 +52,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fuzzinput::InputFile input("pelloran-expand-fuzz", data, size);
-    if (input.ok())
-    {
-        Expand(input.path(), false);
-        Expand(input.path(), true);
-    }
-    return 0;
+    return fuzzinput::RunOnInputFile("pelloran-expand-fuzz", data, size, [](const std::string& path) {
+        Expand(path, false);
+        Expand(path, true);
+    });
 }

@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fuzzinput::InputFile input("pelloran-overrides-fuzz", data, size);
-    if (input.ok())
-        Expand(input.path(), std::string(reinterpret_cast<const char*>(data), size));
-    return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    return fuzzinput::RunOnInputFile("pelloran-overrides-fuzz", data, size,
+                                     [&text](const std::string& path) { Expand(path, text); });
 }
