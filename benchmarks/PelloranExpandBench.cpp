@@ -419,10 +419,12 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
         // slowing down or speeding up during the run weighs on every count
         // alike; the best run of each count counts.
         std::vector<ParallelFigure> figures(threadCounts.size());
+        // The separate processes stand beside -t 1, so they run when it does.
+        const bool separateToo = !oneArchive && threadCounts.front() == 1;
         double separate = 0; // best seconds of the separate processes, less one start-up
         for (int r = 0; r < repeats; ++r)
         {
-            if (!oneArchive)
+            if (separateToo)
             {
                 const bench::Run baseline = kick.Expand(empty, 1, 2);
                 const double seconds = SeparateProcessesSeconds(kick, parts);
@@ -455,7 +457,7 @@ int RunParallel(const Kick& kick, const bench::TempFolder& folder, int holders, 
         for (const ParallelFigure& figure : figures)
             std::printf("  %-8d %10.3f %10.3f %8.2f %8ld %10ld\n", figure.threads, figure.wall, figure.seconds,
                         figures.front().seconds / figure.seconds, figure.walks, figure.sources);
-        if (!oneArchive && figures.front().threads == 1)
+        if (separateToo)
             std::printf("  %zu separate kick -t 1 processes over the same holders, started together: %.3f s, "
                         "speed-up %.2f (what the machine gives this work now, nothing shared)\n",
                         parts.size(), separate, figures.front().seconds / separate);
